@@ -1,0 +1,82 @@
+# Shared compile settings and small helpers so that each folder's CMakeLists stays a few lines.
+
+add_library(tessel_options INTERFACE)
+target_compile_options(tessel_options INTERFACE -Wall -Wextra -Werror)
+target_compile_definitions(tessel_options INTERFACE
+    TESSEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    TESSEL_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
+if(TESSEL_SANITIZE)
+    target_compile_options(tessel_options INTERFACE
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    target_link_options(tessel_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# tessel_library(NAME DIR <folder> [DEPS ...]): a static library of every .cpp under the folder.
+function(tessel_library name)
+    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC tessel_options ${ARG_DEPS})
+endfunction()
+
+# Environment every test runs in: no display, no sound card, a private home.
+set(TESSEL_TEST_HOME ${PROJECT_BINARY_DIR}/test-home)
+set(TESSEL_TEST_ENV
+    "SDL_VIDEODRIVER=dummy"
+    "SDL_AUDIODRIVER=dummy"
+    "SDL_RENDER_DRIVER=software"
+    "MESA_SHADER_CACHE_DISABLE=true"
+    "HOME=${TESSEL_TEST_HOME}"
+    "XDG_DATA_HOME=${TESSEL_TEST_HOME}/share"
+    "XDG_CONFIG_HOME=${TESSEL_TEST_HOME}/config"
+    "XDG_CACHE_HOME=${TESSEL_TEST_HOME}/cache"
+    "TESSEL_ARTIFACTS_DIR=${PROJECT_BINARY_DIR}/artifacts")
+
+# tessel_test_suite(NAME DIR <folder> [DEPS ...]): one GoogleTest executable of every .cpp
+# under the folder, each test registered with CTest.
+function(tessel_test_suite name)
+    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE tessel_options ${ARG_DEPS} GTest::gtest_main GTest::gmock)
+    file(MAKE_DIRECTORY ${TESSEL_TEST_HOME})
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "${TESSEL_TEST_ENV}" TIMEOUT 300)
+endfunction()
+
+# tessel_benchmark(NAME DIR <folder> [DEPS ...]): one Google Benchmark executable.
+function(tessel_benchmark name)
+    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE tessel_options ${ARG_DEPS} benchmark::benchmark)
+endfunction()
+
+# Adds every direct subfolder that has its own CMakeLists.txt, so a new area needs no edit here.
+macro(tessel_add_subdirs)
+    file(GLOB _tessel_children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    list(SORT _tessel_children)
+    foreach(_tessel_child ${_tessel_children})
+        if(IS_DIRECTORY ${_tessel_child} AND EXISTS ${_tessel_child}/CMakeLists.txt)
+            add_subdirectory(${_tessel_child})
+        endif()
+    endforeach()
+endmacro()
+
+# tessel_engine_part(NAME [DEPS ...]): an engine area library of the .cpp files of the current folder;
+# `tessel_engine` links every part.
+function(tessel_engine_part name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    tessel_library(${name} DIR ${CMAKE_CURRENT_SOURCE_DIR} DEPS ${ARG_DEPS})
+    set_property(GLOBAL APPEND PROPERTY TESSEL_ENGINE_PARTS ${name})
+endfunction()
