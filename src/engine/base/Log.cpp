@@ -24,9 +24,12 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -52,11 +55,13 @@ void Log::Write(LogLevel level, std::string_view text) {
     {
         std::lock_guard lock(state.mutex);
         line.text = RedactLocked(state, text);
-        for (auto& [id, sink] : state.sinks) sinks.push_back(sink);
+        for (auto& [id, sink] : state.sinks)
+            sinks.push_back(sink);
         toStderr = state.stderrEnabled && state.quietCaptures == 0;
     }
     if (toStderr) std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.text.c_str());
-    for (auto& sink : sinks) sink(line);
+    for (auto& sink : sinks)
+        sink(line);
 }
 
 int Log::AddSink(Sink sink) {
@@ -120,7 +125,9 @@ LogCapture::~LogCapture() {
     }
 }
 
-std::vector<LogLine> LogCapture::Lines() const { return lines_; }
+std::vector<LogLine> LogCapture::Lines() const {
+    return lines_;
+}
 
 int LogCapture::Count(std::string_view fragment) const {
     return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) {
@@ -128,6 +135,8 @@ int LogCapture::Count(std::string_view fragment) const {
     }));
 }
 
-void LogCapture::Clear() { lines_.clear(); }
+void LogCapture::Clear() {
+    lines_.clear();
+}
 
 }  // namespace engine
