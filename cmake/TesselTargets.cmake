@@ -45,10 +45,12 @@ function(tessel_test_suite name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE tessel_options ${ARG_DEPS} GTest::gtest_main GTest::gmock)
     file(MAKE_DIRECTORY ${TESSEL_TEST_HOME})
+    # The list must reach each test whole: escape its separators for the discovery script.
+    string(REPLACE ";" "\\;" _env "${TESSEL_TEST_ENV}")
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "${TESSEL_TEST_ENV}" TIMEOUT 300)
+        PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 300)
 endfunction()
 
 # tessel_benchmark(NAME DIR <folder> [DEPS ...]): one Google Benchmark executable.
