@@ -11,10 +11,11 @@ if(TESSEL_SANITIZE)
     target_link_options(tessel_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# tessel_library(NAME DIR <folder> [DEPS ...]): a static library of every .cpp under the folder.
+# tessel_library(NAME DIR <folder> [DEPS ...]): a static library of the .cpp files in the folder
+# (not its subfolders: a subfolder with a CMakeLists.txt is a library of its own).
 function(tessel_library name)
     cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC tessel_options ${ARG_DEPS})
