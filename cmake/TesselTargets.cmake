@@ -2,6 +2,10 @@
 
 add_library(tessel_options INTERFACE)
 target_compile_options(tessel_options INTERFACE -Wall -Wextra -Werror)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ 12 reports std::string concatenation as overlapping memcpy when optimising (GCC PR105651).
+    target_compile_options(tessel_options INTERFACE -Wno-restrict)
+endif()
 target_compile_definitions(tessel_options INTERFACE
     TESSEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TESSEL_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")

@@ -13,17 +13,27 @@ namespace {
 Engine* currentEngine = nullptr;
 }
 
-void Engine::CallLifecycle(Component& c, int list) {
-    switch (list) {
-        case detail::UpdateLists::kUpdate:
-            c.Update();
-            break;
-        case detail::UpdateLists::kLate:
-            c.LateUpdate();
-            break;
-        default:
-            c.FixedUpdate();
-            break;
+template <int kList>
+void Engine::RunList(const char* what) {
+    auto& list = lists_->lists[kList];
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        Component* c = list[i];
+        if (!c) continue;
+        try {
+            if constexpr (kList == detail::UpdateLists::kUpdate) {
+                c->Update();
+            } else if constexpr (kList == detail::UpdateLists::kLate) {
+                c->LateUpdate();
+            } else {
+                c->FixedUpdate();
+            }
+        } catch (const std::exception& error) {
+            Log::Error("Exception in " + c->typeName() + "." + what + " of '" +
+                       c->gameObject().name() + "': " + error.what());
+        } catch (...) {
+            Log::Error("Exception in " + c->typeName() + "." + what + " of '" +
+                       c->gameObject().name() + "': unknown exception");
+        }
     }
 }
 
@@ -137,13 +147,7 @@ void Engine::RunFixedSteps() {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
-        auto& list = lists_->lists[detail::UpdateLists::kFixed];
-        for (size_t i = 0, n = list.size(); i < n; ++i) {
-            Component* c = list[i];
-            if (!c || !c->started_) continue;
-            SafeCall([&] { CallLifecycle(*c, 2); }, c->typeName() + ".FixedUpdate");
-            if (list[i] == c && !c->wants_[2]) lists_->Remove(*c, 2);
-        }
+        RunList<detail::UpdateLists::kFixed>("FixedUpdate");
         RunHooks(FramePhase::AfterFixedStep);
         routines_.ResumeAfterFixedUpdate();
         time_.inFixedStep = false;
@@ -165,8 +169,10 @@ void Engine::RunStarts() {
             Component* c = ref.get();
             if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
+            Ref<Component> alive(c);
             SafeCall([&] { CallStart(*c); },
                      c->typeName() + ".Start of '" + c->gameObject().name() + "'");
+            if (alive && c->enabledCalled_) lists_->Add(*c);
         }
     }
 }
@@ -178,27 +184,10 @@ void Engine::Step() {
     RunStarts();
     RunFixedSteps();
 
-    auto runList = [&](int index, const char* what) {
-        auto& list = lists_->lists[index];
-        for (size_t i = 0, n = list.size(); i < n; ++i) {
-            Component* c = list[i];
-            if (!c || !c->started_) continue;
-            try {
-                CallLifecycle(*c, index);
-            } catch (const std::exception& error) {
-                Log::Error("Exception in " + c->typeName() + "." + what + " of '" +
-                           c->gameObject().name() + "': " + error.what());
-            } catch (...) {
-                Log::Error("Exception in " + c->typeName() + "." + what + " of '" +
-                           c->gameObject().name() + "': unknown exception");
-            }
-            if (list[i] == c && !c->wants_[index]) lists_->Remove(*c, index);
-        }
-    };
-    runList(detail::UpdateLists::kUpdate, "Update");
+    RunList<detail::UpdateLists::kUpdate>("Update");
     routines_.ResumeAfterUpdate();
     RunHooks(FramePhase::AfterUpdate);
-    runList(detail::UpdateLists::kLate, "LateUpdate");
+    RunList<detail::UpdateLists::kLate>("LateUpdate");
     RunHooks(FramePhase::AfterLateUpdate);
     RunHooks(FramePhase::Render);
     routines_.ResumeAtEndOfFrame();

@@ -114,7 +114,8 @@ public:
     double realtimeNow() const { return clock_->Now() - startTime_; }
 
 private:
-    static void CallLifecycle(Component& component, int list);
+    template <int kList>
+    void RunList(const char* what);
     static void CallStart(Component& component);
     void RunHooks(FramePhase phase);
     void AdvanceTime();

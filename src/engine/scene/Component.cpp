@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/core/UpdateLists.h"
 #include "engine/scene/ComponentLifecycle.h"
 #include "engine/scene/GameObject.h"
 
@@ -17,7 +18,17 @@ Component::Component() = default;
 
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
+const std::string& Component::name() const {
+    static const std::string none;
+    return owner_ ? owner_->name() : none;
+}
+
 Component::~Component() = default;
+
+void Component::SkipList(int list) {
+    wants_[list] = false;
+    if (auto* engine = Engine::TryCurrent()) engine->updateLists().Remove(*this, list);
+}
 
 Transform& Component::transform() const {
     return owner_->transform();

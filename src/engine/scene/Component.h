@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/routine/Routine.h"
+#include "engine/scene/ComponentAllocator.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
@@ -36,7 +37,14 @@ public:
     Component(const Component& other);
     ~Component() override;
 
+    static void* operator new(std::size_t size) { return detail::AllocateComponent(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        detail::FreeComponent(block, size);
+    }
+
     GameObject& gameObject() const { return *owner_; }
+    // The name of the object it is on.
+    const std::string& name() const;
     Transform& transform() const;
 
     bool enabled() const { return enabled_; }
@@ -62,9 +70,9 @@ protected:
     virtual void OnEnable() {}
     virtual void Start() {}
     // The base versions only tell the engine the component has none: overrides must not call them.
-    virtual void FixedUpdate() { wants_[kFixedList] = false; }
-    virtual void Update() { wants_[kUpdateList] = false; }
-    virtual void LateUpdate() { wants_[kLateList] = false; }
+    virtual void FixedUpdate() { SkipList(kFixedList); }
+    virtual void Update() { SkipList(kUpdateList); }
+    virtual void LateUpdate() { SkipList(kLateList); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The object's active state in the hierarchy changed (after OnEnable/OnDisable ran).
@@ -75,6 +83,7 @@ protected:
     virtual void OnParentChanged() {}
 
 private:
+    void SkipList(int list);
     friend class GameObject;
     friend class ComponentLifecycle;
     friend class Engine;
@@ -87,9 +96,9 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyed_ = false;
-    static constexpr int kUpdateList = 0, kLateList = 1, kFixedList = 2;
-    int slots_[3] = {-1, -1, -1};         // index in the engine's per-frame lists while enabled
     bool wants_[3] = {true, true, true};  // false once the base (empty) version was seen
+    static constexpr int kUpdateList = 0, kLateList = 1, kFixedList = 2;
+    int slots_[3] = {-1, -1, -1};  // index in the engine's per-frame lists while enabled
 };
 
 }  // namespace engine

@@ -33,9 +33,13 @@ void ComponentLifecycle::Awake(Component& c) {
 void ComponentLifecycle::Enable(Component& c) {
     if (c.enabledCalled_ || c.destroyed_) return;
     c.enabledCalled_ = true;
+    // Only started components are in the per-frame lists, so the loops need no checks.
     if (auto* engine = Engine::TryCurrent()) {
-        engine->updateLists().Add(c);
-        if (!c.started_) engine->QueueStart(c);
+        if (c.started_) {
+            engine->updateLists().Add(c);
+        } else {
+            engine->QueueStart(c);
+        }
     }
     Call(c, "OnEnable", [](Component& x) { LifecycleAccess::OnEnable(x); });
 }

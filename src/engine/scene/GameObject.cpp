@@ -9,7 +9,7 @@
 namespace engine {
 
 GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform, Copier copier)
-    : Object(std::move(name)) {
+    : name_(std::move(name)) {
     transform_ = transform.get();
     transform_->owner_ = this;
     components_.push_back(std::move(transform));

@@ -33,6 +33,9 @@ public:
 
     ~GameObject() override;
 
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
     // --- Activity ---
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -116,6 +119,7 @@ private:
         }
     }
 
+    std::string name_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     GameObject* parent_ = nullptr;

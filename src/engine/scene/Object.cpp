@@ -4,17 +4,14 @@
 
 namespace engine {
 namespace {
-std::atomic<uint64_t> nextObjectId{1};
+std::atomic<uint32_t> nextObjectId{1};
 }
 
-Object::Object() : Object(std::string{}) {}
-
-Object::Object(std::string name)
-    : name_(std::move(name)), id_(nextObjectId++), control_(std::make_shared<ObjectControl>()) {
+Object::Object() : control_(std::make_shared<ObjectControl>()), id_(nextObjectId++) {
     control_->object = this;
 }
 
-Object::Object(const Object& other) : Object(other.name_) {}
+Object::Object(const Object&) : Object() {}
 
 Object::~Object() {
     control_->object = nullptr;

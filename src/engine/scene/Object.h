@@ -1,7 +1,7 @@
 #pragma once
-// Base of everything that lives in a scene (objects and components): a name, a unique id and a
-// liveness record that weak handles (Ref<T>) read, so a destroyed object reads as null instead of
-// dangling. Copying an Object copies its name only; the copy gets a fresh identity.
+// Base of everything that lives in a scene (objects and components): a unique id and a liveness
+// record that weak handles (Ref<T>) read, so a destroyed object reads as null instead of dangling.
+// A copy gets a fresh identity. Kept small: components are walked every frame.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,14 +18,11 @@ struct ObjectControl {
 class Object {
 public:
     Object();
-    explicit Object(std::string name);
     Object(const Object& other);
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
-    uint64_t instanceId() const { return id_; }
+    uint32_t instanceId() const { return id_; }
     // True once Destroy was called (the object is freed at the end of the frame).
     bool isDestroying() const { return destroying_; }
 
@@ -39,10 +36,9 @@ protected:
     friend class Engine;
 
 private:
-    std::string name_;
-    uint64_t id_;
-    bool destroying_ = false;
     std::shared_ptr<ObjectControl> control_;
+    uint32_t id_;
+    bool destroying_ = false;
 };
 
 }  // namespace engine
