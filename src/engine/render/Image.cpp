@@ -74,17 +74,19 @@ std::optional<Image> Image::LoadFile(const std::filesystem::path& path) {
     return FromSurfaceOrLog(IMG_Load(path.string().c_str()), path.string());
 }
 
-std::optional<Image> Image::LoadFileScaled(const std::filesystem::path& path, float scale) {
-    if (!IsSvg(path) || !(scale > 0) || std::abs(scale - 1.f) < 1e-4f) return LoadFile(path);
-    // SDL_image tells the natural size only through a first, unscaled rasterisation.
-    SurfacePtr natural(IMG_Load(path.string().c_str()));
-    if (!natural) {
-        Log::Error("Image: cannot read " + path.string() + ": " + SDL_GetError());
-        return std::nullopt;
-    }
-    const int w = std::max(1, int(std::lround(natural->w * scale)));
-    const int h = std::max(1, int(std::lround(natural->h * scale)));
-    return LoadSvg(path, w, h);
+std::optional<Image::Scaled> Image::LoadFileScaled(const std::filesystem::path& path, float scale) {
+    // SDL_image tells an SVG's natural size only through a first, unscaled rasterisation.
+    auto natural = LoadFile(path);
+    if (!natural) return std::nullopt;
+    const int naturalWidth = natural->Width(), naturalHeight = natural->Height();
+    Scaled result{std::move(*natural), naturalWidth, naturalHeight};
+    if (!IsSvg(path) || !(scale > 0) || std::abs(scale - 1.f) < 1e-4f) return result;
+    const int w = std::max(1, int(std::lround(result.naturalWidth * scale)));
+    const int h = std::max(1, int(std::lround(result.naturalHeight * scale)));
+    auto sized = LoadSvg(path, w, h);
+    if (!sized) return std::nullopt;
+    result.image = std::move(*sized);
+    return result;
 }
 
 std::optional<Image> Image::LoadSvg(const std::filesystem::path& path, int width, int height) {

@@ -27,8 +27,9 @@ public:
     // A PNG, JPEG or SVG file (SVG at the size its document gives).
     static std::optional<Image> LoadFile(const std::filesystem::path& path);
     // An SVG rasterised at `scale` times its natural size (2 on a HiDPI output); other formats are
-    // loaded as they are.
-    static std::optional<Image> LoadFileScaled(const std::filesystem::path& path, float scale);
+    // loaded as they are. Also tells the natural size (the SVG document's, in its pixels).
+    struct Scaled;
+    static std::optional<Scaled> LoadFileScaled(const std::filesystem::path& path, float scale);
     // An SVG rasterised to fit width x height (aspect kept), via SDL_image's sized loader.
     static std::optional<Image> LoadSvg(const std::filesystem::path& path, int width, int height);
     // An encoded picture in memory (PNG or JPEG: a downloaded picture).
@@ -63,6 +64,12 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> bytes_;
+};
+
+struct Image::Scaled {
+    Image image;
+    int naturalWidth = 0;
+    int naturalHeight = 0;
 };
 
 }  // namespace engine

@@ -21,6 +21,22 @@ SDL_Rect RoundRect(const Rect& r) {
     return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
+// SDL's software renderer turns textured quads into rectangle copies and truncates their texel
+// edges, so a coordinate a hair below a texel edge (1 - 10/30) would pull in the texel before
+// it. Coordinates within 1/256 texel of an edge are put just past it.
+float SnapCoordinate(float uv, float size) {
+    const float texel = uv * size;
+    const float edge = std::round(texel);
+    if (std::abs(texel - edge) > 1.f / 256.f) return uv;
+    if (edge <= 0) return 0.f;
+    if (edge >= size) return 1.f;
+    return (edge + 1.f / 1024.f) / size;
+}
+
+Vec2 SnapToTexelEdges(Vec2 uv, float width, float height) {
+    return {SnapCoordinate(uv.x, width), SnapCoordinate(uv.y, height)};
+}
+
 // The window's first size: the logical size, shrunk to fit most of the display.
 void InitialWindowSize(const RendererSettings& s, int& w, int& h) {
     w = s.windowWidth > 0 ? s.windowWidth : s.logicalWidth;
@@ -321,10 +337,16 @@ void Renderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vert
             return;
         }
     }
+    const float texW = texture ? float(texture->Width()) : 1.f;
+    const float texH = texture ? float(texture->Height()) : 1.f;
     std::vector<SDL_Vertex> native(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
-        const Vec2 p = ToPixels(vertices[i].position);
-        native[i] = {{p.x, p.y}, ToSdl(vertices[i].color), {vertices[i].uv.x, vertices[i].uv.y}};
+        // Snapping to 1/64 px drops float noise (85.00001), so pieces that meet on a pixel
+        // edge neither overlap nor leave a seam.
+        Vec2 p = ToPixels(vertices[i].position);
+        p = {std::round(p.x * 64.f) / 64.f, std::round(p.y * 64.f) / 64.f};
+        const Vec2 uv = texture ? SnapToTexelEdges(vertices[i].uv, texW, texH) : Vec2{};
+        native[i] = {{p.x, p.y}, ToSdl(vertices[i].color), {uv.x, uv.y}};
     }
     SDL_Texture* sdlTexture = texture ? texture->Native() : nullptr;
     if (SDL_RenderGeometry(renderer_, sdlTexture, native.data(), int(native.size()), indices.data(),
