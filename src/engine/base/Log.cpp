@@ -107,8 +107,16 @@ std::string Log::Redact(std::string_view text) {
     return RedactLocked(state, text);
 }
 
-LogCapture::LogCapture(bool quiet) : quiet_(quiet) {
-    sinkId_ = Log::AddSink([this](const LogLine& line) { lines_.push_back(line); });
+struct LogCapture::Shared {
+    std::mutex mutex;
+    std::vector<LogLine> lines;
+};
+
+LogCapture::LogCapture(bool quiet) : lines_(std::make_shared<Shared>()), quiet_(quiet) {
+    sinkId_ = Log::AddSink([lines = lines_](const LogLine& line) {
+        std::lock_guard lock(lines->mutex);
+        lines->lines.push_back(line);
+    });
     if (quiet_) {
         auto& state = State();
         std::lock_guard lock(state.mutex);

@@ -3,6 +3,7 @@
 // Any text registered as a secret (a token) is masked before a line reaches a sink or stderr,
 // so a secret never reaches the log. Safe to call from any thread.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,9 +53,10 @@ public:
     void Clear();
 
 private:
+    struct Shared;  // shared with the sink, so a line written on another thread is safe
+    std::shared_ptr<Shared> lines_;
     int sinkId_;
     bool quiet_;
-    mutable std::vector<LogLine> lines_;
 };
 
 }  // namespace engine
