@@ -134,17 +134,20 @@ LogCapture::~LogCapture() {
 }
 
 std::vector<LogLine> LogCapture::Lines() const {
-    return lines_;
+    std::lock_guard lock(lines_->mutex);
+    return lines_->lines;
 }
 
 int LogCapture::Count(std::string_view fragment) const {
-    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) {
-        return l.text.find(fragment) != std::string::npos;
-    }));
+    std::lock_guard lock(lines_->mutex);
+    return static_cast<int>(std::count_if(
+        lines_->lines.begin(), lines_->lines.end(),
+        [&](const LogLine& l) { return l.text.find(fragment) != std::string::npos; }));
 }
 
 void LogCapture::Clear() {
-    lines_.clear();
+    std::lock_guard lock(lines_->mutex);
+    lines_->lines.clear();
 }
 
 }  // namespace engine
