@@ -19,6 +19,8 @@ constexpr std::size_t Base64DecodedMaxSize(std::size_t textSize) {
 }
 
 std::string Base64Encode(std::span<const unsigned char> bytes);
+// The same into `out`, reusing its buffer.
+void Base64EncodeInto(std::span<const unsigned char> bytes, std::string& out);
 
 // Writes at most Base64DecodedMaxSize(text.size()) bytes to out; returns how many, or nothing
 // when the text is not canonical Base64.

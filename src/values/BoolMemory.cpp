@@ -2,7 +2,7 @@
 
 #include "values/EncryptHelper.h"
 #include "values/HolderIo.h"
-#include "values/RawDecrypt.h"
+#include "values/PassphraseCipher.h"
 
 namespace Dravikon {
 

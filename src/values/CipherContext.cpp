@@ -35,46 +35,71 @@ bool CipherContext::HasKey(const CipherKey& key) const {
 
 void CipherContext::SetKey(const CipherKey& key) {
     hasKey_ = false;
+    const Block zero{};
     const EVP_CIPHER* cipher = EVP_aes_256_cbc();
-    if (EVP_CipherInit_ex(encrypt_, cipher, nullptr, key.data(), nullptr, 1) != 1 ||
-        EVP_CipherInit_ex(decrypt_, cipher, nullptr, key.data(), nullptr, 0) != 1) {
+    if (EVP_CipherInit_ex(encrypt_, cipher, nullptr, key.data(), zero.data(), 1) != 1 ||
+        EVP_CipherInit_ex(decrypt_, cipher, nullptr, key.data(), zero.data(), 0) != 1 ||
+        EVP_CIPHER_CTX_set_padding(encrypt_, 0) != 1 ||
+        EVP_CIPHER_CTX_set_padding(decrypt_, 0) != 1) {
         throw std::runtime_error("hidden values: the cipher could not be set up");
     }
     key_ = key;
+    encryptChain_ = zero;
+    decryptChain_ = zero;
     hasKey_ = true;
+}
+
+void CipherContext::Reset() {
+    CipherKey key = key_;
+    SetKey(key);
+    OPENSSL_cleanse(key.data(), key.size());
 }
 
 void CipherContext::Encrypt(const unsigned char* iv, std::span<const unsigned char> plain,
                             unsigned char* out) {
-    int written = 0;
-    int last = 0;
-    // An empty span may carry a null pointer, which EVP_CipherUpdate refuses.
-    static const unsigned char kNothing = 0;
-    const unsigned char* in = plain.empty() ? &kNothing : plain.data();
-    if (!hasKey_ || plain.size() > kCipherMaxSize ||
-        EVP_CipherInit_ex(encrypt_, nullptr, nullptr, nullptr, iv, 1) != 1 ||
-        EVP_CipherUpdate(encrypt_, out, &written, in, static_cast<int>(plain.size())) != 1 ||
-        EVP_CipherFinal_ex(encrypt_, out + written, &last) != 1) {
+    if (!hasKey_ || plain.size() > kCipherMaxSize) {
         throw std::runtime_error("hidden values: encryption failed");
     }
+    std::size_t total = EncryptedSize(plain.size());
+    auto padding = static_cast<unsigned char>(total - plain.size());
+    if (!plain.empty()) std::memmove(out, plain.data(), plain.size());
+    std::memset(out + plain.size(), padding, padding);
+    for (std::size_t i = 0; i < kCipherBlockSize; ++i)
+        out[i] ^= encryptChain_[i] ^ iv[i];
+
+    int written = 0;
+    if (EVP_CipherUpdate(encrypt_, out, &written, out, static_cast<int>(total)) != 1 ||
+        static_cast<std::size_t>(written) != total) {
+        Reset();
+        throw std::runtime_error("hidden values: encryption failed");
+    }
+    std::memcpy(encryptChain_.data(), out + total - kCipherBlockSize, kCipherBlockSize);
 }
 
 std::optional<std::size_t> CipherContext::Decrypt(const unsigned char* iv,
                                                   std::span<const unsigned char> cipher,
                                                   unsigned char* out) {
-    if (!hasKey_ || cipher.empty() || cipher.size() % kCipherBlockSize != 0 ||
-        cipher.size() > kCipherMaxSize) {
+    std::size_t size = cipher.size();
+    if (!hasKey_ || size == 0 || size % kCipherBlockSize != 0 || size > kCipherMaxSize) {
         return std::nullopt;
     }
     int written = 0;
-    int last = 0;
-    if (EVP_CipherInit_ex(decrypt_, nullptr, nullptr, nullptr, iv, 0) != 1 ||
-        EVP_CipherUpdate(decrypt_, out, &written, cipher.data(), static_cast<int>(cipher.size())) !=
-            1 ||
-        EVP_CipherFinal_ex(decrypt_, out + written, &last) != 1) {
+    if (EVP_CipherUpdate(decrypt_, out, &written, cipher.data(), static_cast<int>(size)) != 1 ||
+        static_cast<std::size_t>(written) != size) {
+        Reset();
         return std::nullopt;
     }
-    return static_cast<std::size_t>(written + last);
+    for (std::size_t i = 0; i < kCipherBlockSize; ++i)
+        out[i] ^= decryptChain_[i] ^ iv[i];
+    std::memcpy(decryptChain_.data(), cipher.data() + size - kCipherBlockSize, kCipherBlockSize);
+
+    // PKCS#7: the last byte n (1 to 16) says how many bytes of value n end the text.
+    unsigned char padding = out[size - 1];
+    if (padding == 0 || padding > kCipherBlockSize) return std::nullopt;
+    for (std::size_t i = size - padding; i < size; ++i) {
+        if (out[i] != padding) return std::nullopt;
+    }
+    return size - padding;
 }
 
 }  // namespace Dravikon

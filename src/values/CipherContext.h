@@ -1,8 +1,10 @@
 #pragma once
-// One AES-256-CBC key (PKCS#7 padding) with its encryption and decryption contexts. The key
-// schedule is made once; each call only re-arms the context with its IV, which is what keeps
-// a hidden-value read or write close to the cost of the cipher itself. Not thread-safe: each
-// thread keeps its own.
+// One AES-256-CBC key (PKCS#7 padding) with its encryption and decryption contexts, keyed once
+// and never re-initialised. Re-arming an OpenSSL 3 context with a new IV costs more than the
+// AES work itself, so each call keeps the contexts' running CBC chain instead and folds the
+// call's IV into the first block: CBC feeds the previous cipher block into the next one, so
+// XOR-ing "chain ^ IV" into the first block gives exactly the blocks a fresh context with that
+// IV would give. Padding is added and checked here. Not thread-safe: each thread keeps its own.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -45,16 +47,23 @@ public:
     // Writes EncryptedSize(plain.size()) bytes to out. Throws std::runtime_error on failure.
     void Encrypt(const unsigned char* iv, std::span<const unsigned char> plain, unsigned char* out);
 
-    // out needs room for cipher.size() + kCipherBlockSize bytes. Returns the plain size, or
-    // nothing when the length or the padding is wrong (a damaged text or another key).
+    // out needs room for cipher.size() bytes and must not overlap cipher. Returns the plain
+    // size, or nothing when the length or the padding is wrong (a damaged text or another key).
     std::optional<std::size_t> Decrypt(const unsigned char* iv,
                                        std::span<const unsigned char> cipher, unsigned char* out);
 
 private:
+    using Block = std::array<unsigned char, kCipherBlockSize>;
+
+    // Back to a known chain (all zero) after a failure inside the cipher library.
+    void Reset();
+
     evp_cipher_ctx_st* encrypt_ = nullptr;
     evp_cipher_ctx_st* decrypt_ = nullptr;
     CipherKey key_{};
     bool hasKey_ = false;
+    Block encryptChain_{};  // the last cipher block the encryption context produced
+    Block decryptChain_{};  // the last cipher block the decryption context took in
 };
 
 }  // namespace Dravikon

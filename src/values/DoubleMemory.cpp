@@ -10,6 +10,21 @@ DoubleMemory::DoubleMemory(float value) : value_(EncryptNumber(value)) {}
 
 DoubleMemory::DoubleMemory(std::int32_t value) : value_(EncryptNumber(value)) {}
 
+DoubleMemory& DoubleMemory::operator=(double value) {
+    ReplaceNumber(value_, value);
+    return *this;
+}
+
+DoubleMemory& DoubleMemory::operator=(float value) {
+    ReplaceNumber(value_, value);
+    return *this;
+}
+
+DoubleMemory& DoubleMemory::operator=(std::int32_t value) {
+    ReplaceNumber(value_, value);
+    return *this;
+}
+
 DoubleMemory::operator double() const {
     return ReadHiddenNumber<double>(value_, ParseDouble);
 }

@@ -19,6 +19,13 @@ public:
     DoubleMemory(T) = delete;
     explicit DoubleMemory(AESEncryptedText value) : value_(std::move(value)) {}
 
+    // Assigning a plain value encrypts it anew (fresh IV), reusing the record's buffers.
+    DoubleMemory& operator=(double value);
+    DoubleMemory& operator=(float value);
+    DoubleMemory& operator=(std::int32_t value);
+    template <class T>
+    DoubleMemory& operator=(T) = delete;
+
     explicit operator double() const;
     // The stored text as it is: "0" when empty, "" when it does not decrypt. Never logs.
     explicit operator std::string() const;

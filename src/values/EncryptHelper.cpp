@@ -12,9 +12,9 @@
 
 #include "values/Base64.h"
 #include "values/CipherContext.h"
+#include "values/PassphraseCipher.h"
 #include "values/PassphraseSource.h"
 #include "values/RandomPool.h"
-#include "values/RawDecrypt.h"
 #include "values/Utf8.h"
 
 namespace Dravikon {
@@ -71,8 +71,8 @@ CipherContext& PasswordContext(ThreadCipher& local, std::string_view password) {
     return local.passwordContext;
 }
 
-AESEncryptedText EncryptWith(ThreadCipher& local, CipherContext& context,
-                             std::string_view plainText) {
+void EncryptWith(ThreadCipher& local, CipherContext& context, std::string_view plainText,
+                 AESEncryptedText& record) {
     unsigned char iv[kCipherIvSize];
     local.random.Fill(iv, sizeof iv);
     std::size_t cipherSize = EncryptedSize(plainText.size());
@@ -80,7 +80,8 @@ AESEncryptedText EncryptWith(ThreadCipher& local, CipherContext& context,
     context.Encrypt(iv,
                     {reinterpret_cast<const unsigned char*>(plainText.data()), plainText.size()},
                     local.cipherBytes.data());
-    return {Base64Encode(iv), Base64Encode({local.cipherBytes.data(), cipherSize})};
+    Base64EncodeInto(iv, record.IV);
+    Base64EncodeInto({local.cipherBytes.data(), cipherSize}, record.EncryptedText);
 }
 
 std::optional<std::string_view> DecryptWith(ThreadCipher& local, CipherContext& context,
@@ -109,12 +110,15 @@ std::optional<std::string_view> DecryptWith(ThreadCipher& local, CipherContext& 
 
 AESEncryptedText EncryptHelper::Encrypt(std::string_view plainText, std::string_view password) {
     auto& local = Local();
-    return EncryptWith(local, PasswordContext(local, password), plainText);
+    AESEncryptedText record;
+    EncryptWith(local, PasswordContext(local, password), plainText, record);
+    return record;
 }
 
 AESEncryptedText EncryptHelper::Encrypt(std::string_view plainText) {
-    auto& local = Local();
-    return EncryptWith(local, PassphraseContext(local), plainText);
+    AESEncryptedText record;
+    EncryptWithPassphraseInto(plainText, record);
+    return record;
 }
 
 std::string EncryptHelper::Decrypt(std::string_view encryptedText, std::string_view iv,
@@ -155,6 +159,11 @@ std::optional<std::string_view> DecryptWithPassphrase(const AESEncryptedText& re
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+void EncryptWithPassphraseInto(std::string_view plainText, AESEncryptedText& record) {
+    auto& local = Local();
+    EncryptWith(local, PassphraseContext(local), plainText, record);
 }
 
 }  // namespace Dravikon

@@ -8,6 +8,16 @@ FloatMemory::FloatMemory(float value) : value_(EncryptNumber(value)) {}
 
 FloatMemory::FloatMemory(std::int32_t value) : value_(EncryptNumber(value)) {}
 
+FloatMemory& FloatMemory::operator=(float value) {
+    ReplaceNumber(value_, value);
+    return *this;
+}
+
+FloatMemory& FloatMemory::operator=(std::int32_t value) {
+    ReplaceNumber(value_, value);
+    return *this;
+}
+
 FloatMemory::operator float() const {
     return ReadHiddenNumber<float>(value_, ParseFloat);
 }

@@ -18,6 +18,12 @@ public:
     FloatMemory(T) = delete;
     explicit FloatMemory(AESEncryptedText value) : value_(std::move(value)) {}
 
+    // Assigning a plain value encrypts it anew (fresh IV), reusing the record's buffers.
+    FloatMemory& operator=(float value);
+    FloatMemory& operator=(std::int32_t value);
+    template <class T>
+    FloatMemory& operator=(T) = delete;
+
     explicit operator float() const;
     // The stored text as it is: "0" when empty, "" when it does not decrypt. Never logs.
     explicit operator std::string() const;

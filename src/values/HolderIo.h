@@ -7,7 +7,7 @@
 #include "values/AESEncryptedText.h"
 #include "values/EncryptHelper.h"
 #include "values/NumberText.h"
-#include "values/RawDecrypt.h"
+#include "values/PassphraseCipher.h"
 
 namespace Dravikon {
 
@@ -34,6 +34,12 @@ std::string StoredText(const AESEncryptedText& record, std::string_view whenEmpt
 template <class T>
 AESEncryptedText EncryptNumber(T value) {
     return EncryptHelper::Encrypt(FormatNumber(value).View());
+}
+
+// A new encryption of the value's text in place of the record's, reusing its buffers.
+template <class T>
+void ReplaceNumber(AESEncryptedText& record, T value) {
+    EncryptWithPassphraseInto(FormatNumber(value).View(), record);
 }
 
 }  // namespace Dravikon

@@ -6,6 +6,11 @@ namespace Dravikon {
 
 IntMemory::IntMemory(std::int32_t value) : value_(EncryptNumber(value)) {}
 
+IntMemory& IntMemory::operator=(std::int32_t value) {
+    ReplaceNumber(value_, value);
+    return *this;
+}
+
 IntMemory::operator std::int32_t() const {
     return ReadHiddenNumber<std::int32_t>(value_, ParseInt);
 }

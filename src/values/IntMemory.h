@@ -19,6 +19,11 @@ public:
     IntMemory(T) = delete;
     explicit IntMemory(AESEncryptedText value) : value_(std::move(value)) {}
 
+    // Assigning a plain value encrypts it anew (fresh IV), reusing the record's buffers.
+    IntMemory& operator=(std::int32_t value);
+    template <class T>
+    IntMemory& operator=(T) = delete;
+
     explicit operator std::int32_t() const;
     // The stored text as it is: "0" when empty, "" when it does not decrypt. Never logs.
     explicit operator std::string() const;

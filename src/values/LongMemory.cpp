@@ -10,6 +10,16 @@ AESEncryptedText LongMemory::Encrypt(std::int64_t value) {
     return EncryptNumber(value);
 }
 
+LongMemory& LongMemory::operator=(std::int32_t value) {
+    ReplaceNumber(value_, value);
+    return *this;
+}
+
+LongMemory& LongMemory::Assign(std::int64_t value) {
+    ReplaceNumber(value_, value);
+    return *this;
+}
+
 LongMemory::operator std::int64_t() const {
     return ReadHiddenNumber<std::int64_t>(value_, ParseLong);
 }

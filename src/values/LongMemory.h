@@ -23,6 +23,15 @@ public:
     LongMemory(T) = delete;
     explicit LongMemory(AESEncryptedText value) : value_(std::move(value)) {}
 
+    // Assigning a plain value encrypts it anew (fresh IV), reusing the record's buffers.
+    LongMemory& operator=(std::int32_t value);
+    template <PlainLong T>
+    LongMemory& operator=(T value) {
+        return Assign(static_cast<std::int64_t>(value));
+    }
+    template <class T>
+    LongMemory& operator=(T) = delete;
+
     explicit operator std::int64_t() const;
     // The stored text as it is: "0" when empty, "" when it does not decrypt. Never logs.
     explicit operator std::string() const;
@@ -31,6 +40,7 @@ public:
 
 private:
     static AESEncryptedText Encrypt(std::int64_t value);
+    LongMemory& Assign(std::int64_t value);
 
     AESEncryptedText value_;
 };

@@ -109,12 +109,32 @@ struct Remainder {
     }
 };
 
+// The count's low five bits; << on the unsigned bits (no overflow), >> keeps the sign.
+inline std::int32_t ShiftLeft(std::int32_t value, std::int32_t count) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) << (count & 31));
+}
+
+inline std::int32_t ShiftRight(std::int32_t value, std::int32_t count) {
+    return value >> (count & 31);
+}
+
 template <class Op, class L, class R>
 NumericResult<L, R> Arithmetic(const L& left, const R& right) {
     using Compute = typename KindTypes<*kNumericResult<L, R>>::Plain;
     Compute a = Load<Compute>(left);
     Compute b = Load<Compute>(right);
     return NumericResult<L, R>(Op::Apply(a, b));
+}
+
+// The compound form: the result kind is the left holder's own, so its record is rewritten in
+// place (a fresh IV, the same buffers) instead of building a new holder.
+template <class Op, class L, class R>
+L& ArithmeticAssign(L& left, const R& right) {
+    using Compute = typename KindTypes<*kNumericResult<L, R>>::Plain;
+    Compute a = Load<Compute>(left);
+    Compute b = Load<Compute>(right);
+    left = Op::Apply(a, b);
+    return left;
 }
 
 template <class Op, class L, class R>
@@ -187,167 +207,176 @@ concept FlagComparisonOperands = (std::same_as<L, BoolMemory> &&
                                   (std::same_as<R, BoolMemory> || std::same_as<R, bool>)) ||
                                  (std::same_as<L, bool> && std::same_as<R, BoolMemory>);
 
+template <class L, class R>
+concept AssignableNumeric = NumericOperands<L, R> && std::same_as<NumericResult<L, R>, L>;
+
+// The same rules with the right operand's type first, so that an operator can name them in
+// its template parameter list: template <class L, NumericWith<L> R>.
+namespace detail {
+template <class R, class L>
+concept NumericWith = NumericOperands<L, R>;
+template <class R, class L>
+concept BitwiseWith = BitwiseOperands<L, R>;
+template <class R, class L>
+concept ShiftCountFor = ShiftOperands<L, R>;
+template <class R, class L>
+concept ConcatWith = ConcatOperands<L, R>;
+template <class R, class L>
+concept TextComparableWith = TextComparisonOperands<L, R>;
+template <class R, class L>
+concept FlagComparableWith = FlagComparisonOperands<L, R>;
+template <class R, class L>
+concept AssignableTo = AssignableNumeric<L, R>;
+}  // namespace detail
+
 // Numbers: + - * / % give the pairing's holder, comparisons a flag (false with NaN, but !=).
 
-template <class L, class R>
-requires NumericOperands<L, R> NumericResult<L, R>
-operator+(const L& left, const R& right) {
+template <class L, detail::NumericWith<L> R>
+NumericResult<L, R> operator+(const L& left, const R& right) {
     return detail::Arithmetic<detail::Add>(left, right);
 }
 
-template <class L, class R>
-requires NumericOperands<L, R> NumericResult<L, R>
-operator-(const L& left, const R& right) {
+template <class L, detail::NumericWith<L> R>
+NumericResult<L, R> operator-(const L& left, const R& right) {
     return detail::Arithmetic<detail::Subtract>(left, right);
 }
 
-template <class L, class R>
-requires NumericOperands<L, R> NumericResult<L, R>
-operator*(const L& left, const R& right) {
+template <class L, detail::NumericWith<L> R>
+NumericResult<L, R> operator*(const L& left, const R& right) {
     return detail::Arithmetic<detail::Multiply>(left, right);
 }
 
-template <class L, class R>
-requires NumericOperands<L, R> NumericResult<L, R>
-operator/(const L& left, const R& right) {
+template <class L, detail::NumericWith<L> R>
+NumericResult<L, R> operator/(const L& left, const R& right) {
     return detail::Arithmetic<detail::Divide>(left, right);
 }
 
-template <class L, class R>
-requires NumericOperands<L, R> NumericResult<L, R>
-operator%(const L& left, const R& right) {
+template <class L, detail::NumericWith<L> R>
+NumericResult<L, R> operator%(const L& left, const R& right) {
     return detail::Arithmetic<detail::Remainder>(left, right);
 }
 
-template <class L, class R>
-requires NumericOperands<L, R>
+template <class L, detail::NumericWith<L> R>
 bool operator==(const L& left, const R& right) {
     return detail::Compare<std::equal_to<>>(left, right);
 }
 
-template <class L, class R>
-requires NumericOperands<L, R>
+template <class L, detail::NumericWith<L> R>
 bool operator!=(const L& left, const R& right) {
     return detail::Compare<std::not_equal_to<>>(left, right);
 }
 
-template <class L, class R>
-requires NumericOperands<L, R>
+template <class L, detail::NumericWith<L> R>
 bool operator<(const L& left, const R& right) {
     return detail::Compare<std::less<>>(left, right);
 }
 
-template <class L, class R>
-requires NumericOperands<L, R>
+template <class L, detail::NumericWith<L> R>
 bool operator<=(const L& left, const R& right) {
     return detail::Compare<std::less_equal<>>(left, right);
 }
 
-template <class L, class R>
-requires NumericOperands<L, R>
+template <class L, detail::NumericWith<L> R>
 bool operator>(const L& left, const R& right) {
     return detail::Compare<std::greater<>>(left, right);
 }
 
-template <class L, class R>
-requires NumericOperands<L, R>
+template <class L, detail::NumericWith<L> R>
 bool operator>=(const L& left, const R& right) {
     return detail::Compare<std::greater_equal<>>(left, right);
 }
 
 // Bits, IntMemory only.
 
-template <class L, class R>
-requires BitwiseOperands<L, R> IntMemory operator&(const L& left, const R& right) {
+template <class L, detail::BitwiseWith<L> R>
+IntMemory operator&(const L& left, const R& right) {
     std::int32_t a = detail::Load<std::int32_t>(left);
     std::int32_t b = detail::Load<std::int32_t>(right);
     return IntMemory(a & b);
 }
 
-template <class L, class R>
-requires BitwiseOperands<L, R> IntMemory operator|(const L& left, const R& right) {
+template <class L, detail::BitwiseWith<L> R>
+IntMemory operator|(const L& left, const R& right) {
     std::int32_t a = detail::Load<std::int32_t>(left);
     std::int32_t b = detail::Load<std::int32_t>(right);
     return IntMemory(a | b);
 }
 
-template <class L, class R>
-requires ShiftOperands<L, R> IntMemory operator<<(const L& left, const R& count) {
-    auto bits = static_cast<std::uint32_t>(static_cast<std::int32_t>(left));
-    return IntMemory(static_cast<std::int32_t>(bits << (count & 31)));
+template <class L, detail::ShiftCountFor<L> R>
+IntMemory operator<<(const L& left, const R& count) {
+    return IntMemory(detail::ShiftLeft(static_cast<std::int32_t>(left), count));
 }
 
-template <class L, class R>
-requires ShiftOperands<L, R> IntMemory operator>>(const L& left, const R& count) {
-    return IntMemory(static_cast<std::int32_t>(left) >> (count & 31));
+template <class L, detail::ShiftCountFor<L> R>
+IntMemory operator>>(const L& left, const R& count) {
+    return IntMemory(detail::ShiftRight(static_cast<std::int32_t>(left), count));
 }
 
 // Compound assignment where the result is the left holder's own type (x += 100 on an IntMemory;
-// an IntMemory += float would give a FloatMemory, so it does not compile).
+// an IntMemory += float would give a FloatMemory, so it does not compile). Same reads and
+// results as x = x + y.
 
-template <class L, class R>
-concept AssignableNumeric = NumericOperands<L, R> && std::same_as<NumericResult<L, R>, L>;
-
-template <class L, class R>
-requires AssignableNumeric<L, R> L& operator+=(L& left, const R& right) {
-    return left = left + right;
+template <class L, detail::AssignableTo<L> R>
+L& operator+=(L& left, const R& right) {
+    return detail::ArithmeticAssign<detail::Add>(left, right);
 }
 
-template <class L, class R>
-requires AssignableNumeric<L, R> L& operator-=(L& left, const R& right) {
-    return left = left - right;
+template <class L, detail::AssignableTo<L> R>
+L& operator-=(L& left, const R& right) {
+    return detail::ArithmeticAssign<detail::Subtract>(left, right);
 }
 
-template <class L, class R>
-requires AssignableNumeric<L, R> L& operator*=(L& left, const R& right) {
-    return left = left * right;
+template <class L, detail::AssignableTo<L> R>
+L& operator*=(L& left, const R& right) {
+    return detail::ArithmeticAssign<detail::Multiply>(left, right);
 }
 
-template <class L, class R>
-requires AssignableNumeric<L, R> L& operator/=(L& left, const R& right) {
-    return left = left / right;
+template <class L, detail::AssignableTo<L> R>
+L& operator/=(L& left, const R& right) {
+    return detail::ArithmeticAssign<detail::Divide>(left, right);
 }
 
-template <class L, class R>
-requires AssignableNumeric<L, R> L& operator%=(L& left, const R& right) {
-    return left = left % right;
+template <class L, detail::AssignableTo<L> R>
+L& operator%=(L& left, const R& right) {
+    return detail::ArithmeticAssign<detail::Remainder>(left, right);
 }
 
-template <class L, class R>
-requires BitwiseOperands<L, R> && std::same_as<L, IntMemory> L& operator&=(L& left,
-                                                                           const R& right) {
-    return left = left & right;
+template <std::same_as<IntMemory> L, detail::BitwiseWith<L> R>
+L& operator&=(L& left, const R& right) {
+    std::int32_t a = detail::Load<std::int32_t>(left);
+    std::int32_t b = detail::Load<std::int32_t>(right);
+    return left = a & b;
 }
 
-template <class L, class R>
-requires BitwiseOperands<L, R> && std::same_as<L, IntMemory> L& operator|=(L& left,
-                                                                           const R& right) {
-    return left = left | right;
+template <std::same_as<IntMemory> L, detail::BitwiseWith<L> R>
+L& operator|=(L& left, const R& right) {
+    std::int32_t a = detail::Load<std::int32_t>(left);
+    std::int32_t b = detail::Load<std::int32_t>(right);
+    return left = a | b;
 }
 
-template <class L, class R>
-requires ShiftOperands<L, R> L& operator<<=(L& left, const R& count) {
-    return left = left << count;
+template <class L, detail::ShiftCountFor<L> R>
+L& operator<<=(L& left, const R& count) {
+    return left = detail::ShiftLeft(static_cast<std::int32_t>(left), count);
 }
 
-template <class L, class R>
-requires ShiftOperands<L, R> L& operator>>=(L& left, const R& count) {
-    return left = left >> count;
+template <class L, detail::ShiftCountFor<L> R>
+L& operator>>=(L& left, const R& count) {
+    return left = detail::ShiftRight(static_cast<std::int32_t>(left), count);
 }
 
 // Texts: + concatenates into a new StringMemory (two empty holders give "", not "no text");
 // == and != compare ordinally, and an empty holder ("no text") equals only "no text".
 
-template <class L, class R>
-requires ConcatOperands<L, R> StringMemory operator+(const L& left, const R& right) {
+template <class L, detail::ConcatWith<L> R>
+StringMemory operator+(const L& left, const R& right) {
     std::string text;
     detail::AppendPiece(text, left);
     detail::AppendPiece(text, right);
     return StringMemory(std::string_view(text));
 }
 
-template <class L, class R>
-requires TextComparisonOperands<L, R>
+template <class L, detail::TextComparableWith<L> R>
 bool operator==(const L& left, const R& right) {
     auto a = detail::TextOf(left);
     auto b = detail::TextOf(right);
@@ -355,24 +384,21 @@ bool operator==(const L& left, const R& right) {
     return std::string_view(*a) == std::string_view(*b);
 }
 
-template <class L, class R>
-requires TextComparisonOperands<L, R>
+template <class L, detail::TextComparableWith<L> R>
 bool operator!=(const L& left, const R& right) {
     return !(left == right);
 }
 
 // Flags, read by BoolMemory's rules (empty or damaged is false).
 
-template <class L, class R>
-requires FlagComparisonOperands<L, R>
+template <class L, detail::FlagComparableWith<L> R>
 bool operator==(const L& left, const R& right) {
     bool a = static_cast<bool>(left);
     bool b = static_cast<bool>(right);
     return a == b;
 }
 
-template <class L, class R>
-requires FlagComparisonOperands<L, R>
+template <class L, detail::FlagComparableWith<L> R>
 bool operator!=(const L& left, const R& right) {
     bool a = static_cast<bool>(left);
     bool b = static_cast<bool>(right);

@@ -130,13 +130,15 @@ constexpr std::optional<Kind> FindNumericResult() {
 template <class L, class R>
 inline constexpr std::optional<Kind> kNumericResult = FindNumericResult<L, R>();
 
+template <class L, class R>
+inline constexpr bool kHasNumericResult = kNumericResult<L, R>.has_value();
+
 }  // namespace Dravikon::detail
 
 namespace Dravikon {
 
 template <class L, class R>
-concept NumericOperands = detail::kNumericResult<L, R>
-.has_value();
+concept NumericOperands = detail::kHasNumericResult<L, R>;
 
 // The holder that an arithmetic operator of the pairing returns.
 template <class L, class R>

@@ -1,6 +1,5 @@
 #include "values/RandomPool.h"
 
-#include <openssl/crypto.h>
 #include <openssl/rand.h>
 #include <pthread.h>
 
@@ -39,10 +38,6 @@ void SecureRandomBytes(unsigned char* out, std::size_t count) {
     }
 }
 
-RandomPool::~RandomPool() {
-    OPENSSL_cleanse(bytes_.data(), bytes_.size());
-}
-
 void RandomPool::Fill(unsigned char* out, std::size_t count) {
     if (count > bytes_.size()) {
         SecureRandomBytes(out, count);
@@ -54,8 +49,6 @@ void RandomPool::Fill(unsigned char* out, std::size_t count) {
         forkGeneration_ = generation;
     }
     std::memcpy(out, bytes_.data() + used_, count);
-    // Handed-out bytes are wiped so that the pool never holds an IV that is in use.
-    OPENSSL_cleanse(bytes_.data() + used_, count);
     used_ += count;
 }
 

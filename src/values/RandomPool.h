@@ -1,8 +1,9 @@
 #pragma once
-// Random bytes from the CSPRNG, drawn in batches: a single RAND_bytes call costs about three
-// times a whole AES block operation, so fetching one IV at a time would dominate every write.
-// A forked child refills before use, so parent and child never hand out the same IV.
-// Not thread-safe: each thread keeps its own pool.
+// Random bytes for IVs from the CSPRNG, drawn in batches: a single RAND_bytes call costs about
+// three times a whole AES block operation, so fetching one IV at a time would dominate every
+// write. IVs are stored beside their cipher texts, so the pool holds nothing secret. A forked
+// child refills before use, so parent and child never hand out the same IV. Not thread-safe:
+// each thread keeps its own pool.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +13,6 @@ namespace Dravikon {
 class RandomPool {
 public:
     RandomPool() = default;
-    ~RandomPool();
     RandomPool(const RandomPool&) = delete;
     RandomPool& operator=(const RandomPool&) = delete;
 
@@ -22,7 +22,7 @@ public:
 private:
     void Refill();
 
-    std::array<unsigned char, 1024> bytes_{};
+    std::array<unsigned char, 4096> bytes_{};
     std::size_t used_ = bytes_.size();
     std::uint64_t forkGeneration_ = 0;
 };

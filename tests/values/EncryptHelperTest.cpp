@@ -81,6 +81,24 @@ TEST(EncryptHelperTest, EveryEncryptionTakesAFreshIv) {
     EXPECT_EQ(ciphers.size(), 200u);
 }
 
+TEST(EncryptHelperTest, RecordsDecryptInAnyOrder) {
+    // Each record stands alone: nothing of one call's cipher state leaks into the next.
+    std::vector<std::pair<std::string, AESEncryptedText>> records;
+    for (int i = 0; i < 60; ++i) {
+        std::string text(static_cast<std::size_t>(i * 7 % 53), static_cast<char>('a' + i % 26));
+        records.emplace_back(text, i % 3 == 0 ? EncryptHelper::Encrypt(text, kPassword)
+                                              : EncryptHelper::Encrypt(text));
+    }
+    for (int i = 59; i >= 0; --i) {
+        const auto& [text, record] = records[static_cast<std::size_t>(i)];
+        EXPECT_EQ(
+            i % 3 == 0 ? EncryptHelper::Decrypt(record, kPassword) : EncryptHelper::Decrypt(record),
+            text);
+        // A failed decryption in between changes nothing for the next one.
+        EXPECT_EQ(EncryptHelper::Decrypt(record, "not the password"), "");
+    }
+}
+
 TEST(EncryptHelperTest, ThreeArgumentFormTakesCipherTextThenIv) {
     AESEncryptedText record = EncryptHelper::Encrypt("order", kPassword);
     EXPECT_EQ(EncryptHelper::Decrypt(record.EncryptedText, record.IV, kPassword), "order");
