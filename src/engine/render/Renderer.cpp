@@ -95,14 +95,14 @@ bool Renderer::Open() {
         }
         SDL_SetWindowMinimumSize(window_, std::max(1, settings_.logicalWidth / 4),
                                  std::max(1, settings_.logicalHeight / 4));
-        Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-        if (settings_.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
-        renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+        // SDL picks an accelerated driver first (or the one SDL_RENDER_DRIVER names).
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
         if (!renderer_) {
             Log::Warning(std::string("Renderer: no accelerated renderer, using software: ") +
                          SDL_GetError());
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         }
+        if (renderer_) SDL_RenderSetVSync(renderer_, settings_.vsync ? 1 : 0);
         if (!renderer_) {
             Log::Error(std::string("Renderer: cannot make a renderer: ") + SDL_GetError());
             return false;
