@@ -54,6 +54,33 @@ Span1D Coverage(int i, int srcSize, int dstSize) {
     return span;
 }
 
+uint32_t BigEndian(std::span<const uint8_t> b, size_t at, int bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v = (v << 8) | b[at + i];
+    return v;
+}
+
+// The size a PNG or JPEG header announces, read without decoding; nullopt for other data.
+std::optional<std::pair<uint32_t, uint32_t>> AnnouncedSize(std::span<const uint8_t> b) {
+    static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (b.size() >= 24 && std::equal(std::begin(kPng), std::end(kPng), b.begin())) {
+        return std::make_pair(BigEndian(b, 16, 4), BigEndian(b, 20, 4));
+    }
+    if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
+    // JPEG: walk the marker segments to the first start-of-frame.
+    size_t at = 2;
+    while (at + 9 < b.size()) {
+        if (b[at] != 0xFF) return std::nullopt;
+        const uint8_t marker = b[at + 1];
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) return std::make_pair(BigEndian(b, at + 7, 2), BigEndian(b, at + 5, 2));
+        at += 2 + BigEndian(b, at + 2, 2);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Image::Image(int width, int height)
@@ -103,6 +130,13 @@ std::optional<Image> Image::LoadSvg(const std::filesystem::path& path, int width
 std::optional<Image> Image::FromBytes(std::span<const uint8_t> encoded) {
     if (encoded.empty()) {
         Log::Error("Image: cannot read picture bytes: no data");
+        return std::nullopt;
+    }
+    if (auto size = AnnouncedSize(encoded); size && (size->first > uint32_t(kMaxDecodedSide) ||
+                                                     size->second > uint32_t(kMaxDecodedSide))) {
+        Log::Error("Image: refused picture bytes of " + std::to_string(size->first) + "x" +
+                   std::to_string(size->second) + " (the limit is " +
+                   std::to_string(kMaxDecodedSide) + " per side)");
         return std::nullopt;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(encoded.data(), int(encoded.size()));

@@ -32,8 +32,11 @@ public:
     static std::optional<Scaled> LoadFileScaled(const std::filesystem::path& path, float scale);
     // An SVG rasterised to fit width x height (aspect kept), via SDL_image's sized loader.
     static std::optional<Image> LoadSvg(const std::filesystem::path& path, int width, int height);
-    // An encoded picture in memory (PNG or JPEG: a downloaded picture).
+    // An encoded picture in memory (PNG or JPEG: a downloaded picture). A PNG or JPEG whose
+    // header announces a side longer than kMaxDecodedSide is refused before decoding, so a
+    // hostile download cannot make us allocate gigabytes.
     static std::optional<Image> FromBytes(std::span<const uint8_t> encoded);
+    static constexpr int kMaxDecodedSide = 16384;
 
     // Writes a PNG, creating missing parent folders. False (and an error line) on failure.
     bool SavePng(const std::filesystem::path& path) const;

@@ -1,7 +1,9 @@
 #pragma once
 // A texture the Renderer can draw into (PushTarget) and read back, with its own logical size.
 // Its texels are logical size times its pixel scale, so what is drawn into it is as crisp as
-// the screen.
+// the screen. It starts transparent. SDL blends straight alpha, so half-transparent pixels drawn
+// onto transparent texels come out darker when the target is drawn in turn: draw opaque
+// content (or clear to an opaque colour) when the result is composited again.
 #include <memory>
 
 #include "engine/math/Vector.h"

@@ -321,6 +321,11 @@ void Renderer::DrawFilledSprite(const Sprite& sprite, const Quad& quad, const Fi
     DrawMesh(sprite.texture.get(), FilledSpriteMesh(sprite, quad, fill, tint));
 }
 
+void Renderer::DrawFilledSprite(const Sprite& sprite, const Rect& local, const Affine2D& transform,
+                                const FillSettings& fill, Color tint) {
+    DrawFilledSprite(sprite, Quad::FromRect(local, transform), fill, tint);
+}
+
 void Renderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                             std::span<const int> indices) {
     if (indices.empty() || vertices.empty() || ClipIsEmpty()) return;
@@ -339,7 +344,9 @@ void Renderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vert
     }
     const float texW = texture ? float(texture->Width()) : 1.f;
     const float texH = texture ? float(texture->Height()) : 1.f;
-    std::vector<SDL_Vertex> native(vertices.size());
+    // Reused between calls: a frame draws hundreds of meshes.
+    static thread_local std::vector<SDL_Vertex> native;
+    native.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         // Snapping to 1/64 px drops float noise (85.00001), so pieces that meet on a pixel
         // edge neither overlap nor leave a seam.

@@ -115,6 +115,8 @@ public:
                           Color tint = Color::White(), const SliceOptions& options = {});
     void DrawFilledSprite(const Sprite& sprite, const Quad& quad, const FillSettings& fill,
                           Color tint = Color::White());
+    void DrawFilledSprite(const Sprite& sprite, const Rect& local, const Affine2D& transform,
+                          const FillSettings& fill, Color tint = Color::White());
     // Triangles with per-vertex colour and texture coordinates; `texture` may be null.
     // Indices out of range or not a multiple of three: nothing drawn, one error line.
     void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,

@@ -74,6 +74,25 @@ TEST(ImageTest, BadInputGivesAMessageNotACrash) {
     EXPECT_EQ(Image(2, 2).PixelBytesAt(-1, 5), Rgba8{});
 }
 
+TEST(ImageTest, HugeAnnouncedPicturesAreRefusedBeforeDecoding) {
+    // A real PNG whose header is edited to claim 100000 x 100000 pixels.
+    Image image(2, 2);
+    const auto path = ArtifactsDir() / "image_small.png";
+    ASSERT_TRUE(image.SavePng(path));
+    std::vector<uint8_t> bytes = ReadBytes(path);
+    ASSERT_TRUE(Image::FromBytes(bytes));
+    bytes[16] = 0, bytes[17] = 1, bytes[18] = 0x86, bytes[19] = 0xA0;
+    bytes[20] = 0, bytes[21] = 1, bytes[22] = 0x86, bytes[23] = 0xA0;
+    // A JPEG start-of-frame announcing 60000 x 60000.
+    const std::vector<uint8_t> jpeg{0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xC0,
+                                    0x00, 0x11, 0x08, 0xEA, 0x60, 0xEA, 0x60, 0x03, 0x01, 0x22};
+    LogCapture log;
+    EXPECT_FALSE(Image::FromBytes(bytes));
+    EXPECT_FALSE(Image::FromBytes(jpeg));
+    EXPECT_EQ(log.Count("refused picture bytes of 100000x100000"), 1);
+    EXPECT_EQ(log.Count("refused picture bytes of 60000x60000"), 1);
+}
+
 TEST(ImageTest, HalfSizeAveragesBoxesAndIgnoresTransparentColour) {
     Image image(4, 2);
     image.SetPixel(0, 0, {200, 0, 0, 255});

@@ -114,10 +114,18 @@ TEST_F(RendererTest, DisjointClipsDrawNothing) {
 TEST_F(RendererTest, RenderTargetDrawsAndReadsBack) {
     auto target = renderer->CreateRenderTarget({20, 10});
     ASSERT_NE(target, nullptr);
+    renderer->PushClip({0, 0, 90, 90});  // the screen's clip does not follow into the target
     renderer->PushTarget(*target);
+    EXPECT_EQ(renderer->CurrentClip(), std::nullopt);
     renderer->FillRect({0, 0, 10, 10}, Color::FromBytes(255, 0, 0));
+    renderer->PushClip({0, 0, 20, 3});
+    renderer->FillRect({10, 0, 10, 10}, Color::FromBytes(0, 255, 0));
+    renderer->PopClip();
     const Image inside = renderer->ReadPixels();
     renderer->PopTarget();
+    EXPECT_EQ(renderer->CurrentClip(), (Rect{0, 0, 90, 90}));
+    renderer->PopClip();
+    EXPECT_TRUE(PixelNear(inside, 15, 1, kGreen, 0));
     ASSERT_EQ(inside.Width(), 20);
     ASSERT_EQ(inside.Height(), 10);
     EXPECT_TRUE(PixelNear(inside, 5, 5, kRed, 0));
@@ -174,6 +182,11 @@ TEST(RendererHiDpiTest, LogicalCoordinatesScaleToOutputPixels) {
     EXPECT_TRUE(PixelNear(frame, 30, 30, kBlack, 0));
     EXPECT_TRUE(PixelNear(frame, 23, 65, kGreen, 0));
     EXPECT_TRUE(PixelNear(frame, 24, 65, kBlack, 0));
+    // Targets follow the output's resolution.
+    auto target = renderer->CreateRenderTarget({10, 5});
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->GetTexture()->Width(), 20);
+    EXPECT_EQ(target->AsSprite()->Size(), (Vec2{10, 5}));
 }
 
 TEST(RendererLifetimeTest, TexturesOutlivingTheRendererAreDeadNotDangling) {
