@@ -33,7 +33,8 @@ PassphraseState& Passphrase() {
     return state;
 }
 
-// Per-thread cipher contexts and buffers, so that no call allocates for small values.
+// Per-thread cipher contexts and buffers, so that no call allocates for small values. The
+// buffers grow to the largest text seen on the thread and stay.
 struct ThreadCipher {
     CipherContext passphraseContext;
     std::uint64_t passphraseGeneration = 0;
@@ -86,8 +87,9 @@ void EncryptWith(ThreadCipher& local, CipherContext& context, std::string_view p
 
 std::optional<std::string_view> DecryptWith(ThreadCipher& local, CipherContext& context,
                                             std::string_view encryptedText, std::string_view iv) {
-    unsigned char ivBytes[Base64DecodedMaxSize(24)];
+    // Only the canonical 24 characters of a 16-byte IV.
     if (iv.size() != Base64EncodedSize(kCipherIvSize)) return std::nullopt;
+    unsigned char ivBytes[Base64DecodedMaxSize(Base64EncodedSize(kCipherIvSize))];
     auto ivSize = Base64Decode(iv, ivBytes);
     if (!ivSize || *ivSize != kCipherIvSize) return std::nullopt;
 
@@ -97,9 +99,7 @@ std::optional<std::string_view> DecryptWith(ThreadCipher& local, CipherContext& 
     auto cipherSize = Base64Decode(encryptedText, local.cipherBytes.data());
     if (!cipherSize) return std::nullopt;
 
-    if (local.plainBytes.size() < *cipherSize + kCipherBlockSize) {
-        local.plainBytes.resize(*cipherSize + kCipherBlockSize);
-    }
+    if (local.plainBytes.size() < *cipherSize) local.plainBytes.resize(*cipherSize);
     auto plainSize =
         context.Decrypt(ivBytes, {local.cipherBytes.data(), *cipherSize}, local.plainBytes.data());
     if (!plainSize) return std::nullopt;

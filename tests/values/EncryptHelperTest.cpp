@@ -34,14 +34,14 @@ AESEncryptedText EncryptWithIv(std::string_view plain, std::string_view password
     return {Base64Encode(iv), Base64Encode(cipher)};
 }
 
-TEST(AESEncryptedTextTest, EmptyOnlyWhenBothTextsAreEmpty) {
+TEST(ValuesAESEncryptedTextTest, EmptyOnlyWhenBothTextsAreEmpty) {
     EXPECT_TRUE(AESEncryptedText{}.IsEmpty());
     EXPECT_TRUE((AESEncryptedText{"", ""}.IsEmpty()));
     EXPECT_FALSE((AESEncryptedText{"x", ""}.IsEmpty()));
     EXPECT_FALSE((AESEncryptedText{"", "x"}.IsEmpty()));
 }
 
-TEST(EncryptHelperTest, RoundTripsAndSizesFollowThePadding) {
+TEST(ValuesEncryptHelperTest, RoundTripsAndSizesFollowThePadding) {
     const std::string texts[] = {"",
                                  "7",
                                  "123456789012345",   // 15 bytes: one block
@@ -68,7 +68,7 @@ TEST(EncryptHelperTest, RoundTripsAndSizesFollowThePadding) {
     EXPECT_EQ(empty.EncryptedText.size(), 24u);
 }
 
-TEST(EncryptHelperTest, EveryEncryptionTakesAFreshIv) {
+TEST(ValuesEncryptHelperTest, EveryEncryptionTakesAFreshIv) {
     std::set<std::string> ivs;
     std::set<std::string> ciphers;
     for (int i = 0; i < 200; ++i) {
@@ -81,7 +81,7 @@ TEST(EncryptHelperTest, EveryEncryptionTakesAFreshIv) {
     EXPECT_EQ(ciphers.size(), 200u);
 }
 
-TEST(EncryptHelperTest, RecordsDecryptInAnyOrder) {
+TEST(ValuesEncryptHelperTest, RecordsDecryptInAnyOrder) {
     // Each record stands alone: nothing of one call's cipher state leaks into the next.
     std::vector<std::pair<std::string, AESEncryptedText>> records;
     for (int i = 0; i < 60; ++i) {
@@ -94,18 +94,24 @@ TEST(EncryptHelperTest, RecordsDecryptInAnyOrder) {
         EXPECT_EQ(
             i % 3 == 0 ? EncryptHelper::Decrypt(record, kPassword) : EncryptHelper::Decrypt(record),
             text);
-        // A failed decryption in between changes nothing for the next one.
-        EXPECT_EQ(EncryptHelper::Decrypt(record, "not the password"), "");
+        // A decryption with another key in between changes nothing for the next one. (Its
+        // result is garbage; only rarely does the garbage happen to end in valid padding.)
+        std::string wrong = EncryptHelper::Decrypt(record, "not the password");
+        if (!text.empty()) {
+            EXPECT_NE(wrong, text);
+        }
     }
 }
 
-TEST(EncryptHelperTest, ThreeArgumentFormTakesCipherTextThenIv) {
-    AESEncryptedText record = EncryptHelper::Encrypt("order", kPassword);
+TEST(ValuesEncryptHelperTest, ThreeArgumentFormTakesCipherTextThenIv) {
+    // A fixed IV: with a random one, the swapped texts would decrypt to garbage that now and
+    // then ends in valid padding.
+    AESEncryptedText record = EncryptWithIv("order", kPassword, std::vector<unsigned char>(16, 9));
     EXPECT_EQ(EncryptHelper::Decrypt(record.EncryptedText, record.IV, kPassword), "order");
     EXPECT_EQ(EncryptHelper::Decrypt(record.IV, record.EncryptedText, kPassword), "");
 }
 
-TEST(EncryptHelperTest, AnyFailureGivesTheEmptyText) {
+TEST(ValuesEncryptHelperTest, AnyFailureGivesTheEmptyText) {
     const std::vector<unsigned char> iv(16, 0x42);
     const AESEncryptedText good = EncryptWithIv("1234567", kPassword, iv);
     ASSERT_EQ(EncryptHelper::Decrypt(good, kPassword), "1234567");
@@ -135,7 +141,7 @@ TEST(EncryptHelperTest, AnyFailureGivesTheEmptyText) {
     }
 }
 
-TEST(EncryptHelperTest, AnotherRecordsIvGarblesOnlyTheFirstBlock) {
+TEST(ValuesEncryptHelperTest, AnotherRecordsIvGarblesOnlyTheFirstBlock) {
     const std::string plain = "first-block-0123second-block-and-the-rest";
     AESEncryptedText a = EncryptWithIv(plain, kPassword, std::vector<unsigned char>(16, 1));
     AESEncryptedText b = EncryptWithIv("other", kPassword, std::vector<unsigned char>(16, 2));
@@ -144,7 +150,7 @@ TEST(EncryptHelperTest, AnotherRecordsIvGarblesOnlyTheFirstBlock) {
     EXPECT_FALSE(mixed.starts_with(plain.substr(0, 16)));
 }
 
-TEST(EncryptHelperTest, MalformedUtf8BecomesReplacementCharacters) {
+TEST(ValuesEncryptHelperTest, MalformedUtf8BecomesReplacementCharacters) {
     AESEncryptedText record = EncryptHelper::Encrypt(
         "\xFF"
         "abc\xE2\x82",
@@ -154,7 +160,7 @@ TEST(EncryptHelperTest, MalformedUtf8BecomesReplacementCharacters) {
               "abc\xEF\xBF\xBD");
 }
 
-TEST(EncryptHelperTest, KeyIsThePasswordBytesCutOrZeroPaddedTo32) {
+TEST(ValuesEncryptHelperTest, KeyIsThePasswordBytesCutOrZeroPaddedTo32) {
     struct Case {
         const char* name;
         std::string password;
@@ -180,7 +186,7 @@ TEST(EncryptHelperTest, KeyIsThePasswordBytesCutOrZeroPaddedTo32) {
     EXPECT_EQ(EncryptHelper::Decrypt(record, thirtyTwo), "same key");
 }
 
-TEST(EncryptHelperTest, SetPassphraseChangesTheOneArgumentForms) {
+TEST(ValuesEncryptHelperTest, SetPassphraseChangesTheOneArgumentForms) {
     EncryptHelper::SetPassphrase("first passphrase for the test");
     AESEncryptedText first = EncryptHelper::Encrypt("kept");
     EXPECT_EQ(EncryptHelper::Decrypt(first, "first passphrase for the test"), "kept");
@@ -192,7 +198,7 @@ TEST(EncryptHelperTest, SetPassphraseChangesTheOneArgumentForms) {
     EXPECT_EQ(EncryptHelper::Decrypt(second), "new");
 }
 
-TEST(PassphraseSourceTest, EnvironmentValueElseRandomBytesPerCall) {
+TEST(ValuesPassphraseSourceTest, EnvironmentValueElseRandomBytesPerCall) {
     EXPECT_EQ(Dravikon::DefaultPassphrase("from the environment"), "from the environment");
     std::string a = Dravikon::DefaultPassphrase(nullptr);
     std::string b = Dravikon::DefaultPassphrase("");
@@ -201,7 +207,7 @@ TEST(PassphraseSourceTest, EnvironmentValueElseRandomBytesPerCall) {
     EXPECT_NE(a, b);
 }
 
-TEST(EncryptHelperTest, ThreadsDoNotShareCipherState) {
+TEST(ValuesEncryptHelperTest, ThreadsDoNotShareCipherState) {
     std::vector<std::thread> threads;
     std::vector<int> failures(4, 0);
     for (int t = 0; t < 4; ++t) {

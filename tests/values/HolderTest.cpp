@@ -28,7 +28,7 @@ AESEncryptedText CutShort(AESEncryptedText record) {
     return record;
 }
 
-TEST(HolderTest, EmptyHoldersReadZeroSilently) {
+TEST(ValuesHolderTest, EmptyHoldersReadZeroSilently) {
     LogRecorder log;
     EXPECT_EQ(static_cast<std::int32_t>(IntMemory{}), 0);
     EXPECT_EQ(static_cast<std::int64_t>(LongMemory{}), 0);
@@ -46,7 +46,7 @@ TEST(HolderTest, EmptyHoldersReadZeroSilently) {
     EXPECT_EQ(log.Total(), 0);
 }
 
-TEST(HolderTest, EachWriteTakesAFreshCipherText) {
+TEST(ValuesHolderTest, EachWriteTakesAFreshCipherText) {
     IntMemory first = 500;
     IntMemory second = 500;
     EXPECT_NE(first.Value().IV, second.Value().IV);
@@ -60,7 +60,7 @@ TEST(HolderTest, EachWriteTakesAFreshCipherText) {
     EXPECT_EQ(static_cast<std::int32_t>(fromRecord), 500);
 }
 
-TEST(HolderTest, StoredTextsAndReadsPerType) {
+TEST(ValuesHolderTest, StoredTextsAndReadsPerType) {
     struct Case {
         const char* name;
         std::function<AESEncryptedText()> write;
@@ -131,7 +131,7 @@ TEST(HolderTest, StoredTextsAndReadsPerType) {
     EXPECT_EQ(log.Total(), 0);
 }
 
-TEST(HolderTest, TextFormsReadAndFormatAgain) {
+TEST(ValuesHolderTest, TextFormsReadAndFormatAgain) {
     EXPECT_EQ(IntMemory(-42).ToString(), "-42");
     EXPECT_EQ(FloatMemory(16777217).ToString(), "1.677722E+07");  // explicit text: "16777217"
     EXPECT_EQ(static_cast<std::string>(FloatMemory(16777217)), "16777217");
@@ -140,7 +140,7 @@ TEST(HolderTest, TextFormsReadAndFormatAgain) {
     EXPECT_EQ(static_cast<std::string>(LongMemory(-3)), "-3");
 }
 
-TEST(HolderTest, DamagedNumbersReadZeroAndLogOnEveryRead) {
+TEST(ValuesHolderTest, DamagedNumbersReadZeroAndLogOnEveryRead) {
     struct Case {
         const char* name;
         AESEncryptedText record;
@@ -178,7 +178,7 @@ TEST(HolderTest, DamagedNumbersReadZeroAndLogOnEveryRead) {
     }
 }
 
-TEST(HolderTest, DamagedHolderExplicitTextIsEmptyWithoutALog) {
+TEST(ValuesHolderTest, DamagedHolderExplicitTextIsEmptyWithoutALog) {
     LogRecorder log;
     IntMemory damaged(CutShort(IntMemory(123).Value()));
     EXPECT_EQ(static_cast<std::string>(damaged), "");
@@ -188,7 +188,7 @@ TEST(HolderTest, DamagedHolderExplicitTextIsEmptyWithoutALog) {
     EXPECT_EQ(log.Total(), 0);
 }
 
-TEST(HolderTest, FlagIsTrueOnlyForTheExactWord) {
+TEST(ValuesHolderTest, FlagIsTrueOnlyForTheExactWord) {
     EXPECT_TRUE(static_cast<bool>(BoolMemory(EncryptHelper::Encrypt("True"))));
     EXPECT_FALSE(static_cast<bool>(BoolMemory(EncryptHelper::Encrypt("true"))));
     EXPECT_FALSE(static_cast<bool>(BoolMemory(EncryptHelper::Encrypt(" True"))));
@@ -198,12 +198,12 @@ TEST(HolderTest, FlagIsTrueOnlyForTheExactWord) {
     EXPECT_FALSE(static_cast<bool>(BoolMemory(EncryptHelper::Encrypt("1"))));
 }
 
-TEST(HolderTest, NumbersParseWithWhiteSpaceAndSign) {
+TEST(ValuesHolderTest, NumbersParseWithWhiteSpaceAndSign) {
     EXPECT_EQ(static_cast<std::int32_t>(IntMemory(EncryptHelper::Encrypt(" +17 "))), 17);
     EXPECT_EQ(static_cast<double>(DoubleMemory(EncryptHelper::Encrypt("1,234.5"))), 1234.5);
 }
 
-TEST(HolderTest, NullTextMakesAnEmptyHolder) {
+TEST(ValuesHolderTest, NullTextMakesAnEmptyHolder) {
     const char* none = nullptr;
     EXPECT_TRUE(StringMemory(none).Value().IsEmpty());
     EXPECT_EQ(StringMemory(none).ToString(), std::nullopt);
@@ -211,7 +211,7 @@ TEST(HolderTest, NullTextMakesAnEmptyHolder) {
     EXPECT_EQ(StringMemory(std::string("std")).ToString(), std::optional<std::string>("std"));
 }
 
-TEST(HolderTest, AnotherPassphraseMakesEarlierValuesDamaged) {
+TEST(ValuesHolderTest, AnotherPassphraseMakesEarlierValuesDamaged) {
     EncryptHelper::SetPassphrase("the passphrase before");
     IntMemory before = 77;
     EncryptHelper::SetPassphrase("the passphrase after");

@@ -22,7 +22,7 @@ struct FormatCase {
     const char* text;
 };
 
-TEST(NumberTextTest, IntegersAreDecimalDigits) {
+TEST(ValuesNumberTextTest, IntegersAreDecimalDigits) {
     const FormatCase<std::int32_t> ints[] = {{0, "0"},
                                              {-15, "-15"},
                                              {500, "500"},
@@ -33,7 +33,7 @@ TEST(NumberTextTest, IntegersAreDecimalDigits) {
     EXPECT_EQ(FormatNumber(std::int64_t{INT64_MIN}).View(), "-9223372036854775808");
 }
 
-TEST(NumberTextTest, FloatsUseTheGeneralFormatWithSevenDigits) {
+TEST(ValuesNumberTextTest, FloatsUseTheGeneralFormatWithSevenDigits) {
     const FormatCase<float> cases[] = {
         {0.0f, "0"},
         {-0.0f, "-0"},
@@ -59,7 +59,7 @@ TEST(NumberTextTest, FloatsUseTheGeneralFormatWithSevenDigits) {
     }
 }
 
-TEST(NumberTextTest, DoublesUseTheGeneralFormatWithFifteenDigits) {
+TEST(ValuesNumberTextTest, DoublesUseTheGeneralFormatWithFifteenDigits) {
     const FormatCase<double> cases[] = {
         {0.1 + 0.2, "0.3"},
         {1.0 / 3.0, "0.333333333333333"},
@@ -79,7 +79,7 @@ TEST(NumberTextTest, DoublesUseTheGeneralFormatWithFifteenDigits) {
     }
 }
 
-TEST(NumberTextTest, IntegerParsingTakesWhiteSpaceAndOneSign) {
+TEST(ValuesNumberTextTest, IntegerParsingTakesWhiteSpaceAndOneSign) {
     const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
         {"42", 42},
         {" \t+42 \r\n", 42},
@@ -110,7 +110,7 @@ TEST(NumberTextTest, IntegerParsingTakesWhiteSpaceAndOneSign) {
     EXPECT_EQ(Dravikon::ParseLong("9223372036854775808"), std::nullopt);
 }
 
-TEST(NumberTextTest, FloatParsingTakesTheGeneralShapesAndSymbols) {
+TEST(ValuesNumberTextTest, FloatParsingTakesTheGeneralShapesAndSymbols) {
     const std::pair<const char*, std::optional<float>> cases[] = {
         {"1.5", 1.5f},
         {"  -1.5 ", -1.5f},
@@ -154,7 +154,7 @@ TEST(NumberTextTest, FloatParsingTakesTheGeneralShapesAndSymbols) {
     EXPECT_TRUE(std::signbit(*negativeZero));
 }
 
-TEST(NumberTextTest, DoubleParsingRoundsToTheNearest) {
+TEST(ValuesNumberTextTest, DoubleParsingRoundsToTheNearest) {
     EXPECT_EQ(Dravikon::ParseDouble("0.3"), 0.3);
     EXPECT_EQ(Dravikon::ParseDouble("0.1"), 0.1);
     // The 15-digit form of the largest double lies above it and reads as infinity.
@@ -166,7 +166,7 @@ TEST(NumberTextTest, DoubleParsingRoundsToTheNearest) {
     EXPECT_EQ(Dravikon::ParseDouble("4.94065645841247E-324"), 5e-324);
 }
 
-TEST(NumberCastTest, ClampsTruncatesAndMapsNanToZero) {
+TEST(ValuesNumberCastTest, ClampsTruncatesAndMapsNanToZero) {
     const std::pair<double, std::int32_t> ints[] = {
         {2.7, 2},
         {-2.7, -2},

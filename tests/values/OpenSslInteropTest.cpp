@@ -37,7 +37,7 @@ std::string KeyHex(std::string_view passphrase) {
     return Hex(key.data(), key.size());
 }
 
-class OpenSslInteropTest : public ::testing::Test {
+class ValuesOpenSslInteropTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "tessel-values-XXXXXX").string();
@@ -89,7 +89,7 @@ const Passphrase kPassphrases[] = {
     {"40 bytes, cut", "0123456789abcdefghijklmnopqrstuvWXYZ0123"},
 };
 
-TEST_F(OpenSslInteropTest, OpenSslCipherTextDecryptsWithTheFittedKey) {
+TEST_F(ValuesOpenSslInteropTest, OpenSslCipherTextDecryptsWithTheFittedKey) {
     const unsigned char iv[16] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77,
                                   0x88, 0x99, 0xaa, 0xbb, 0xcc, 0xdd, 0xee, 0xff};
     for (const auto& passphrase : kPassphrases) {
@@ -108,7 +108,7 @@ TEST_F(OpenSslInteropTest, OpenSslCipherTextDecryptsWithTheFittedKey) {
     }
 }
 
-TEST_F(OpenSslInteropTest, OurCipherTextDecryptsWithOpenSsl) {
+TEST_F(ValuesOpenSslInteropTest, OurCipherTextDecryptsWithOpenSsl) {
     for (const auto& passphrase : kPassphrases) {
         SCOPED_TRACE(passphrase.name);
         Dravikon::AESEncryptedText record = EncryptHelper::Encrypt(kPlain, passphrase.text);
@@ -124,7 +124,7 @@ TEST_F(OpenSslInteropTest, OurCipherTextDecryptsWithOpenSsl) {
     }
 }
 
-TEST_F(OpenSslInteropTest, EmptyTextIsOnePaddingBlockForBoth) {
+TEST_F(ValuesOpenSslInteropTest, EmptyTextIsOnePaddingBlockForBoth) {
     const unsigned char iv[16] = {7};
     Write("empty.txt", "");
     ASSERT_EQ(RunOpenSsl({"enc", "-aes-256-cbc", "-K", KeyHex("k"), "-iv", Hex(iv, 16), "-in",

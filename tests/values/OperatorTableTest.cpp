@@ -119,7 +119,7 @@ static_assert(!AddAssignable<IntMemory, float>);
 static_assert(!AddAssignable<IntMemory, LongMemory>);
 static_assert(!AddAssignable<std::int32_t, IntMemory>);
 
-TEST(OperatorTableTest, CheckedAtCompileTime) {
+TEST(ValuesOperatorTableTest, CheckedAtCompileTime) {
     SUCCEED();
 }
 

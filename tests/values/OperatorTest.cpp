@@ -49,7 +49,7 @@ void CheckRows(std::initializer_list<Row<Holder>> rows) {
     }
 }
 
-TEST(IntOperatorTest, WrapTruncateShiftAndDivideByZero) {
+TEST(ValuesIntOperatorTest, WrapTruncateShiftAndDivideByZero) {
     CheckRows<IntMemory>({
         {"7 / 2", [] { return IntMemory(7) / 2; }, 3},
         {"-7 / 2", [] { return IntMemory(-7) / 2; }, -3},
@@ -75,7 +75,7 @@ TEST(IntOperatorTest, WrapTruncateShiftAndDivideByZero) {
     });
 }
 
-TEST(IntOperatorTest, ReadsComeBeforeTheDivisionLine) {
+TEST(ValuesIntOperatorTest, ReadsComeBeforeTheDivisionLine) {
     LogRecorder log;
     IntMemory result = Damaged() / Damaged();
     EXPECT_EQ(log.Texts(),
@@ -84,7 +84,7 @@ TEST(IntOperatorTest, ReadsComeBeforeTheDivisionLine) {
     EXPECT_EQ(static_cast<std::int32_t>(result), 0);
 }
 
-TEST(LongOperatorTest, WidenFirstThenWrap) {
+TEST(ValuesLongOperatorTest, WidenFirstThenWrap) {
     CheckRows<LongMemory>({
         {"int holder + long holder widens", [] { return IntMemory(INT32_MAX) + LongMemory(1); },
          2147483648.0},
@@ -98,7 +98,7 @@ TEST(LongOperatorTest, WidenFirstThenWrap) {
     });
 }
 
-TEST(FloatOperatorTest, IeeeInFloatPrecision) {
+TEST(ValuesFloatOperatorTest, IeeeInFloatPrecision) {
     CheckRows<FloatMemory>({
         {"-7.5 % 2", [] { return FloatMemory(-7.5f) % 2; }, -1.5},
         {"1 / 0", [] { return FloatMemory(1) / 0; }, std::numeric_limits<double>::infinity()},
@@ -115,7 +115,7 @@ TEST(FloatOperatorTest, IeeeInFloatPrecision) {
     });
 }
 
-TEST(DoubleOperatorTest, PromotesToDouble) {
+TEST(ValuesDoubleOperatorTest, PromotesToDouble) {
     CheckRows<DoubleMemory>({
         {"int holder + double", [] { return IntMemory(1) + 0.5; }, 1.5},
         {"double + int holder", [] { return 0.25 + IntMemory(1); }, 1.25},
@@ -130,7 +130,7 @@ TEST(DoubleOperatorTest, PromotesToDouble) {
     });
 }
 
-TEST(ComparisonTest, ComputedInThePairingsType) {
+TEST(ValuesComparisonTest, ComputedInThePairingsType) {
     const float nan = std::nanf("");
     struct Case {
         const char* name;
@@ -161,7 +161,7 @@ TEST(ComparisonTest, ComputedInThePairingsType) {
     }
 }
 
-TEST(StringOperatorTest, ConcatenationUsesStoredTexts) {
+TEST(ValuesStringOperatorTest, ConcatenationUsesStoredTexts) {
     struct Case {
         const char* name;
         std::function<StringMemory()> concat;
@@ -192,7 +192,7 @@ TEST(StringOperatorTest, ConcatenationUsesStoredTexts) {
     EXPECT_EQ(log.Total(), 0);
 }
 
-TEST(StringOperatorTest, ComparisonIsOrdinalAndEmptyIsNoText) {
+TEST(ValuesStringOperatorTest, ComparisonIsOrdinalAndEmptyIsNoText) {
     const char* none = nullptr;
     EXPECT_FALSE(StringMemory() == "");
     EXPECT_TRUE(StringMemory() != "");
@@ -205,7 +205,7 @@ TEST(StringOperatorTest, ComparisonIsOrdinalAndEmptyIsNoText) {
     EXPECT_TRUE(StringMemory("abc") != std::string_view("abd"));
 }
 
-TEST(FlagOperatorTest, ComparesReadFlags) {
+TEST(ValuesFlagOperatorTest, ComparesReadFlags) {
     AESEncryptedText lowerCase = EncryptHelper::Encrypt("true");
     EXPECT_FALSE(BoolMemory(true) != true);
     EXPECT_TRUE(BoolMemory(true) == BoolMemory(true));
@@ -214,7 +214,7 @@ TEST(FlagOperatorTest, ComparesReadFlags) {
     EXPECT_TRUE(BoolMemory(false) != BoolMemory(true));
 }
 
-TEST(CompoundAssignmentTest, KeepsTheHolderType) {
+TEST(ValuesCompoundAssignmentTest, KeepsTheHolderType) {
     IntMemory experience = 250;
     AESEncryptedText before = experience.Value();
     experience += 100;
@@ -232,7 +232,7 @@ TEST(CompoundAssignmentTest, KeepsTheHolderType) {
     EXPECT_EQ(static_cast<std::int64_t>(total), 3);
 }
 
-TEST(TestMemoryVariableTest, LogsItsThreeChecks) {
+TEST(ValuesTestMemoryVariableTest, LogsItsThreeChecks) {
     TestMemoryVariable test;
     test.intMem = 2;
     test.floatMem = 1.5f;

@@ -12,7 +12,7 @@ std::string AsText(const std::vector<unsigned char>& bytes) {
     return {bytes.begin(), bytes.end()};
 }
 
-TEST(Base64Test, EncodesTheStandardVectors) {
+TEST(ValuesBase64Test, EncodesTheStandardVectors) {
     const std::pair<std::string, std::string> cases[] = {
         {"", ""},
         {"f", "Zg=="},
@@ -33,7 +33,7 @@ TEST(Base64Test, EncodesTheStandardVectors) {
     }
 }
 
-TEST(Base64Test, DecodingIsStrict) {
+TEST(ValuesBase64Test, DecodingIsStrict) {
     const char* rejected[] = {
         "Zg=",          // length not a multiple of 4
         "Zg",           // padding missing
@@ -53,7 +53,7 @@ TEST(Base64Test, DecodingIsStrict) {
     }
 }
 
-TEST(Utf8Test, ReplacesEachMaximalIllFormedSubsequence) {
+TEST(ValuesUtf8Test, ReplacesEachMaximalIllFormedSubsequence) {
     const std::string kFffd = "\xEF\xBF\xBD";
     const std::pair<std::string, std::string> cases[] = {
         {"plain ASCII", "plain ASCII"},
