@@ -17,6 +17,8 @@ struct Host : Component {};
 
 class RoutineTest : public ::testing::Test {
 protected:
+    // Declared before the engine: routines still running at the end touch them while it shuts down.
+    int ticks = 0, destroyed = 0;
     TestEngine test;
     Host& host = GameObject::Create("host").AddComponent<Host>();
     std::vector<std::string> trace;
@@ -112,7 +114,6 @@ Routine Forever(int& ticks, int& destroyed) {
 }
 
 TEST_F(RoutineTest, StopsWithItsOwnerAndOnDeactivation) {
-    int ticks = 0, destroyed = 0;
     auto& a = GameObject::Create("a").AddComponent<Host>();
     auto& b = GameObject::Create("b").AddComponent<Host>();
     a.StartRoutine(Forever(ticks, destroyed));
@@ -132,7 +133,6 @@ TEST_F(RoutineTest, StopsWithItsOwnerAndOnDeactivation) {
 }
 
 TEST_F(RoutineTest, StopOneByHandleAndInactiveObjectsCannotStart) {
-    int ticks = 0, destroyed = 0;
     RoutineHandle handle = host.StartRoutine(Forever(ticks, destroyed));
     EXPECT_TRUE(test.engine().routines().IsRunning(handle));
     host.StopRoutine(handle);
@@ -151,7 +151,6 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutine) {
         co_await NextFrame();
         throw std::runtime_error("broken");
     };
-    int ticks = 0, destroyed = 0;
     host.StartRoutine(failing());
     host.StartRoutine(Forever(ticks, destroyed));
     test.Frames(3);
