@@ -50,7 +50,8 @@ Scene* SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     building_ = previousBuilding;
 
     auto listeners = loadedListeners_;
-    for (auto& [id, listener] : listeners) {
+    for (auto& entry : listeners) {
+        auto& listener = entry.second;
         Engine::SafeCall([&] { listener(scene, mode); }, "a scene-loaded listener");
     }
     return &scene;
