@@ -23,9 +23,6 @@ public:
     float scaleFactor() const { return scaleFactor_; }
     void setScaleFactor(float factor);
 
-    // Sprites with this many pixels per unit show at one canvas unit per sprite pixel.
-    float referencePixelsPerUnit = 100;
-
     // Whether pointer events raycast this canvas's graphics.
     bool raycastsEnabled = true;
 
