@@ -25,8 +25,7 @@ int LoopCount(const TweenSettings& settings) {
 
 double TweenCore::Elapsed(bool includeLoops) const {
     if (includeLoops) return elapsed_;
-    if (complete_) return duration;
-    return std::max(0.0, elapsed_ - completedLoops_ * static_cast<double>(duration));
+    return complete_ ? duration : position_;
 }
 
 double TweenCore::Duration(bool includeLoops) const {
@@ -89,6 +88,15 @@ void TweenCore::Advance(double dt) {
         dt = delayElapsed_ - settings.delay;
         delayElapsed_ = settings.delay;
     }
+    // Most frames stay inside the current loop: no loop arithmetic, no end to handle.
+    double next = position_ + dt;
+    if (startedUp_ && next < duration) {
+        elapsed_ += dt;
+        position_ = next;
+        Show(completedLoops_, next);
+        Fire(onUpdate, kOnUpdate);
+        return;
+    }
     MoveTo(elapsed_ + dt);
 }
 
@@ -132,6 +140,7 @@ void TweenCore::MoveTo(double to) {
     const int showLoop = (finished || duration <= 0) ? loopsDone - 1 : loopsDone;
 
     elapsed_ = to;
+    position_ = position;
     if (NeedsLoopEnds() && loopsDone > oldLoops && oldLoops != showLoop) Show(oldLoops, duration);
     completedLoops_ = loopsDone;
     complete_ = finished;
@@ -163,13 +172,13 @@ void TweenCore::Complete() {
         return;
     }
     delayElapsed_ = settings.delay;
+    EnsureStarted();  // a sequence settles its length here
+    if (killed_) return;
     if (LoopCount(settings) >= 0) {
         MoveTo(Duration(true));
         return;
     }
     // Looping forever: end the current loop there.
-    EnsureStarted();
-    if (killed_) return;
     complete_ = true;
     Show(completedLoops_, duration);
     Fire(onUpdate, kOnUpdate);
@@ -201,6 +210,7 @@ void TweenCore::Restart(bool includeDelay) {
     complete_ = false;
     playing_ = true;
     elapsed_ = 0;
+    position_ = 0;
     completedLoops_ = 0;
     if (startedUp_) Show(0, 0);
 }

@@ -102,6 +102,7 @@ private:
     bool playing_ = true;
     double delayElapsed_ = 0;
     double elapsed_ = 0;
+    double position_ = 0;  // within the current loop
     int completedLoops_ = 0;
 };
 
