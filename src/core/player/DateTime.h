@@ -1,0 +1,42 @@
+#pragma once
+// A moment in UTC, to the microsecond, from year 1 on: the server clock's time type.
+#include <chrono>
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class DateTime {
+public:
+    using Duration = std::chrono::microseconds;
+    using TimePoint = std::chrono::sys_time<Duration>;
+
+    // 0001-01-01T00:00:00Z, the calendar's first day.
+    constexpr DateTime() = default;
+    explicit DateTime(TimePoint point) : sinceUnix_(point.time_since_epoch()) {}
+
+    static DateTime MinValue() { return DateTime(); }
+    // Nothing for a date that does not exist (month 13, February 30, ...).
+    static std::optional<DateTime> FromUtc(int year, int month, int day, int hour = 0,
+                                           int minute = 0, double second = 0);
+    static DateTime FromUnixSeconds(double seconds);
+    // "2021-10-05T10:00:00", with an optional fraction of a second and an optional "Z".
+    // Nothing for any other text.
+    static std::optional<DateTime> ParseIso8601(std::string_view text);
+
+    // Rounded to the microsecond; far-out results are clamped to the representable range.
+    DateTime AddSeconds(double seconds) const;
+    // this - earlier, in seconds.
+    double SecondsSince(const DateTime& earlier) const;
+    double UnixSeconds() const;
+    TimePoint Point() const { return TimePoint(sinceUnix_); }
+    // "2021-10-05T10:00:00.000000Z".
+    std::string ToIsoString() const;
+
+    auto operator<=>(const DateTime&) const = default;
+
+private:
+    static constexpr Duration kMinSinceUnix = Duration(-62135596800LL * 1000000LL);
+    Duration sinceUnix_ = kMinSinceUnix;
+};
