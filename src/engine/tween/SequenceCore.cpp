@@ -1,7 +1,6 @@
 #include "engine/tween/SequenceCore.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"

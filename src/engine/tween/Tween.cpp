@@ -1,7 +1,5 @@
 #include "engine/tween/Tween.h"
 
-#include <limits>
-
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenCore.h"
 

@@ -94,7 +94,7 @@ void TweenCore::Advance(double dt) {
         elapsed_ += dt;
         position_ = next;
         Show(completedLoops_, next);
-        Fire(onUpdate, kOnUpdate);
+        if (!killed_) Fire(onUpdate, kOnUpdate);
         return;
     }
     MoveTo(elapsed_ + dt);
@@ -145,6 +145,7 @@ void TweenCore::MoveTo(double to) {
     completedLoops_ = loopsDone;
     complete_ = finished;
     Show(showLoop, position);
+    if (killed_) return;  // by a sequence's callback
 
     Fire(onUpdate, kOnUpdate);
     for (int i = oldLoops; i < loopsDone && !killed_; ++i)

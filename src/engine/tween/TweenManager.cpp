@@ -13,6 +13,20 @@ bool Live(const detail::TweenCore& tween) {
     return !tween.killed() && !tween.nested();
 }
 
+// Callbacks are guarded one by one; what else throws (a getter or setter) ends its tween.
+template <class Work>
+void Guarded(detail::TweenCore& tween, Work&& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        Log::Error(std::string("Exception in a tween update: ") + error.what());
+        tween.KillSilently();
+    } catch (...) {
+        Log::Error("Exception in a tween update: unknown exception");
+        tween.KillSilently();
+    }
+}
+
 }  // namespace
 
 TweenManager::TweenManager(Engine& engine) : engine_(engine) {
@@ -23,11 +37,6 @@ TweenManager::TweenManager(Engine& engine) : engine_(engine) {
 
 TweenManager::~TweenManager() {
     engine_.RemoveHook(hookId_);
-    // The engine is closing: no callback runs now.
-    for (auto& tween : running_)
-        tween->KillSilently();
-    for (auto& tween : added_)
-        tween->KillSilently();
 }
 
 TweenManager& TweenManager::Current() {
@@ -57,15 +66,9 @@ void TweenManager::Update() {
     for (size_t i = 0; i < count; ++i) {
         detail::TweenCore* tween = running_[i].get();
         if (Live(*tween)) {
-            try {
+            Guarded(*tween, [&] {
                 tween->Advance(tween->settings.timeMode == TimeMode::Real ? realDelta : gameDelta);
-            } catch (const std::exception& error) {
-                Log::Error(std::string("Exception in a tween update: ") + error.what());
-                tween->KillSilently();
-            } catch (...) {
-                Log::Error("Exception in a tween update: unknown exception");
-                tween->KillSilently();
-            }
+            });
         }
         if (!Live(*tween)) ++gone;
     }
@@ -96,7 +99,7 @@ int TweenManager::ForEach(Match match, Action action) {
             const auto& entry = (*list)[i];
             if (!Live(*entry) || !match(*entry)) continue;
             std::shared_ptr<detail::TweenCore> tween = entry;
-            action(*tween);
+            Guarded(*tween, [&] { action(*tween); });
             ++reached;
         }
     }

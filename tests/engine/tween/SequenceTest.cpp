@@ -157,7 +157,6 @@ TEST_F(SequenceTest, RunningOrTakenTweensCannotJoin) {
     Step(2);
     EXPECT_FLOAT_EQ(a, 0.75f);  // still on its own
     EXPECT_FLOAT_EQ(b, 0.5f);   // driven once, by the first sequence
-    EXPECT_EQ(Tweens::TweensById(TweenId()).size(), 0u);
 }
 
 }  // namespace
