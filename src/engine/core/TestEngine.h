@@ -14,6 +14,7 @@ public:
     TestClock& clock() { return clock_; }
 
     // Runs one frame `dt` seconds after the previous one (the very first frame has no delta).
+    // The engine clamps a frame's delta to maximumDeltaTime (1/3 s): step long waits with Run.
     void Frame(double dt = 1.0 / 60.0) {
         if (stepped_) clock_.Advance(dt);
         stepped_ = true;

@@ -100,7 +100,8 @@ void RoutineRunner::RecordWait(std::coroutine_handle<> resumePoint, WaitKind kin
                           : current_->until;
 }
 
-void RoutineRunner::ResumeWhere(const std::function<bool(const Entry&)>& ready) {
+template <class Ready>
+void RoutineRunner::ResumeWhere(const Ready& ready) {
     ++phaseStamp_;
     ++depth_;
     size_t count = entries_.size();

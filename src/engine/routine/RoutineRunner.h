@@ -54,7 +54,8 @@ private:
     };
 
     void Resume(Entry& entry);
-    void ResumeWhere(const std::function<bool(const Entry&)>& ready);
+    template <class Ready>
+    void ResumeWhere(const Ready& ready);
     void Collect();
 
     const TimeState& time_;
