@@ -27,7 +27,8 @@ public:
     // text under 6 characters is shown unchanged.
     static std::string ConvertOwnerId(std::string_view text);
 
-    // "HH:MM" from seconds (3725 gives "01:02"; hours may grow past two digits).
+    // "HH:MM" from seconds (3725 gives "01:02"; hours may grow past two digits). Negative
+    // counts show "00:00".
     static std::string ConvertSecondsToTime(int seconds);
     // Countdown text: "a month,", "2 days,", then [HH:]MM:SS. Negative counts show "00:00".
     static std::string ConvertSecondsToTimeSecond(std::int64_t seconds);

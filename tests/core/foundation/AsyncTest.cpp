@@ -34,9 +34,10 @@ TEST_F(AsyncTest, SchedulerLivesOnAHiddenPersistentObject) {
     EXPECT_EQ(Async::Api(), api);
 
     // A second scheduler component removes itself.
-    auto& extra = engine::GameObject::Create("extra").AddComponent<Async>();
+    auto& extra = engine::GameObject::Create("extra");
+    extra.AddComponent<Async>();
     te.Frame();
-    EXPECT_EQ(extra.gameObject().GetComponent<Async>(), nullptr);
+    EXPECT_EQ(extra.GetComponent<Async>(), nullptr);
     EXPECT_EQ(Async::Api(), api);
 }
 

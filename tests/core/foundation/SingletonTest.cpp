@@ -79,9 +79,10 @@ TEST_F(SingletonTest, PerSceneInstanceGoesWithItsScene) {
     ScenePool& second = ScenePool::Instance();
     EXPECT_NE(second.instanceId(), firstId);
 
+    const auto secondId = second.instanceId();
     engine::Destroy(&second.gameObject());
     te.Frame();
-    EXPECT_NE(ScenePool::Instance().instanceId(), second.instanceId());
+    EXPECT_NE(ScenePool::Instance().instanceId(), secondId);
 }
 
 TEST_F(SingletonTest, PerSceneDuplicateIsDestroyedAndTheOriginalFoundAgain) {
