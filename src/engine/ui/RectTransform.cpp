@@ -124,12 +124,20 @@ Vec2 RectTransform::AnchorReference(const Rect& parent) const {
 }
 
 void RectTransform::Recalculate() {
+    Apply(true);
+}
+
+void RectTransform::Apply(bool changed) {
     Rect parent = parentRect();
     Vec2 size = Vec2::Scale(parent.Size(), anchorMax_ - anchorMin_) + sizeDelta_;
     Rect r{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
     Vec2 local = AnchorReference(parent) + anchoredPosition_;
     bool resized = r.Size() != rect_.Size();
+    changed = changed || r != rect_ || local != localPosition().xy();
     rect_ = r;
+    // Siblings of a new child, or children of a parent that only moved, stay as they are:
+    // no version bump for them.
+    if (!changed) return;
     syncing_ = true;
     setLocalPosition({local.x, local.y, localPosition().z});  // bumps the version
     syncing_ = false;
@@ -142,7 +150,7 @@ void RectTransform::NotifyDimensionsChanged() {
         if (auto* ui = dynamic_cast<UiBehaviour*>(c.get())) ui->OnRectTransformDimensionsChange();
     }
     for (int i = 0; i < self.childCount(); ++i) {
-        if (auto* child = RectTransform::Of(self.child(i))) child->Recalculate();
+        if (auto* child = RectTransform::Of(self.child(i))) child->Apply(false);
     }
 }
 
@@ -153,13 +161,13 @@ void RectTransform::OnTransformChanged() {
 }
 
 void RectTransform::OnParentChanged() {
-    Recalculate();
+    Apply(false);
 }
 
 void RectTransform::OnChildrenChanged() {
     GameObject& self = gameObject();
     for (int i = 0; i < self.childCount(); ++i) {
-        if (auto* child = RectTransform::Of(self.child(i))) child->Recalculate();
+        if (auto* child = RectTransform::Of(self.child(i))) child->Apply(false);
     }
 }
 

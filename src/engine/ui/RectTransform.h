@@ -93,6 +93,8 @@ protected:
     void OnChildrenChanged() override;
 
 private:
+    // Recomputes from the parent; bumps the version when `changed` or when anything moved.
+    void Apply(bool changed);
     Vec2 AnchorReference(const Rect& parent) const;
     void NotifyDimensionsChanged();
 

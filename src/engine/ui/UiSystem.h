@@ -42,8 +42,9 @@ public:
     explicit UiSystem(Engine& engine);
     ~UiSystem() override;
 
-    // The current engine's (made if needed) or null when it has none yet.
+    // The current engine's, made if needed.
     static UiSystem& Current();
+    // The current engine's, or null when it has none yet (or there is no current engine).
     static UiSystem* Find();
 
     Engine& engine() const { return engine_; }

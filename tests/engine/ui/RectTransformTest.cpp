@@ -161,6 +161,24 @@ TEST(RectTransformTest, MovingPositionMovesAnchoredPositionAndReparentingKeepsIt
     ExpectVec(rt.anchoredPosition(), {155, 105}, "anchoredPosition in the new parent");
 }
 
+TEST(RectTransformTest, VersionChangesOnlyWhenTheRectDoes) {
+    UiScene scene(400, 300, false);
+    GameObject& parent = scene.Box("parent", {0, 0, 200, 100});
+    RectTransform& first = Rt(CreateUiObject("first", &parent));
+    first.SetAnchors({0, 0}, {1, 0});
+    uint64_t version = first.version();
+
+    CreateUiObject("second", &parent);
+    Rt(parent).setAnchoredPosition({10, 10});
+    EXPECT_EQ(first.version(), version) << "a new sibling or a moved parent leaves it be";
+
+    Rt(parent).setSizeDelta({300, 100});
+    EXPECT_GT(first.version(), version) << "stretched with its parent";
+    version = first.version();
+    first.setPivot({0, 0});
+    EXPECT_GT(first.version(), version);
+}
+
 TEST(RectTransformTest, ScreenPointsMapIntoRotatedAndScaledRects) {
     UiScene scene(400, 300, false);
     GameObject& box = scene.Box("box", {100, 100, 100, 50});
