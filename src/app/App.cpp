@@ -6,10 +6,15 @@
 #include <thread>
 
 #include "app/SceneRegistry.h"
+#include "core/foundation/HiddenValueLog.h"
+#include "core/foundation/TesselHelper.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/input/Screen.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "values/EncryptHelper.h"
 
 namespace tessel {
 
@@ -24,6 +29,16 @@ AppOptions OptionsFromSettings() {
 }
 
 App::App(AppOptions options) : options_(std::move(options)) {
+    RouteHiddenValueLogToEngine();
+    // The hidden values' passphrase is a setting; without one each run makes a random one.
+    auto& settings = engine::Settings::Global();
+    if (settings.Has("cipher-passphrase")) {
+        Dravikon::EncryptHelper::SetPassphrase(settings.GetString("cipher-passphrase"));
+    }
+    Dravik::Tessel::Helper::SetPointerOverUiTest([](int pointerId) {
+        return engine::ui::EventSystem::Current().IsPointerOverUI(pointerId);
+    });
+
     engine::RendererSettings rs;
     rs.headless = options_.headless;
     renderer_ = engine::Renderer::Create(rs);
@@ -44,6 +59,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     engine_->AddHook(
         engine::FramePhase::Render, [renderer] { renderer->EndFrame(); }, 1000);
 
+    engine::ui::UiSystem::Current().SetRenderer(renderer_.get());
     RegisterScenes(engine_->scenes(), *renderer_);
 }
 
