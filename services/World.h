@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/Records.h"
+
+namespace services {
+
+// Everything the farming backend knows, in memory. Not locked by itself: the backend holds its lock
+// around every use.
+struct World {
+    std::vector<Player> players;
+    Weather weather;
+    AccessGate gate;
+    std::vector<Article> toolArticles;
+    std::vector<Article> sunflowerArticles;
+
+    Player* FindPlayer(std::string_view id);
+    Player* FindPlayerByRefreshToken(std::string_view refreshToken);
+};
+
+}  // namespace services
