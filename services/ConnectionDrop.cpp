@@ -35,6 +35,10 @@ bool IsConnection(int fd, int localPort, int remotePort) {
 
 }  // namespace
 
+bool ShutDownSocket(int fd) {
+    return fd >= 0 && shutdown(fd, SHUT_RDWR) == 0;
+}
+
 bool ShutDownConnection(int localPort, int remotePort) {
     if (localPort <= 0 || remotePort <= 0) return false;
     std::error_code error;
@@ -45,7 +49,7 @@ bool ShutDownConnection(int localPort, int remotePort) {
         if (end == name.c_str() || *end != '\0') continue;
         if (IsConnection(int(fd), localPort, remotePort)) {
             // Shut down rather than close: the library still owns the descriptor and closes it.
-            return shutdown(int(fd), SHUT_RDWR) == 0;
+            return ShutDownSocket(int(fd));
         }
     }
     return false;

@@ -7,5 +7,7 @@ namespace services {
 // HTTP library does not hand its socket to handlers, so the socket is found among the process's
 // open descriptors by its two ports. False when no such connection is open.
 bool ShutDownConnection(int localPort, int remotePort);
+// The same for a socket already known (a TLS session gives its own).
+bool ShutDownSocket(int fd);
 
 }  // namespace services

@@ -109,7 +109,7 @@ Reply ChangeClock(Server& server, const ApiRequest& request) {
             return Refused("clock: \"advanceSeconds\" is out of range");
         }
         clock.Advance(std::chrono::seconds(seconds));
-    } else if (body.value("realTime", false) == true) {
+    } else if (body.contains("realTime") && body["realTime"] == true) {
         clock.FollowRealTime();
     } else {
         return Refused("clock: give \"set\", \"advanceSeconds\" or \"realTime\": true");

@@ -198,7 +198,10 @@ void Server::Serve(const httplib::Request& request, httplib::Response& response)
                 (reply.dropConnection ? std::string("dropped") : std::to_string(reply.httpStatus)));
     }
     if (reply.dropConnection) {
-        if (!ShutDownConnection(request.local_port, request.remote_port)) {
+        const bool shut = request.ssl != nullptr
+                              ? ShutDownSocket(SSL_get_fd(request.ssl))
+                              : ShutDownConnection(request.local_port, request.remote_port);
+        if (!shut) {
             // The socket was not found: end the reply after its headers, which still fails it.
             response.set_content_provider(
                 1, "application/json",

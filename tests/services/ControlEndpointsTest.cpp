@@ -74,6 +74,8 @@ TEST_F(ServicesControlApi, BadControlRequestsAreRefusedWithAReason) {
         {"POST", "faults", {{"path", "x"}, {"kind", "drop"}, {"times", -1}}, 400, "\"times\""},
         {"POST", "clock", {{"set", "tomorrow"}}, 400, "\"set\" must be a date"},
         {"POST", "clock", nlohmann::json::object(), 400, "give \"set\""},
+        {"POST", "clock", {{"realTime", "yes"}}, 400, "give \"set\""},
+        {"POST", "clock", {{"advanceSeconds", 1.5}}, 400, "must be a whole number"},
         {"POST", "farm-status", {{"status", "open"}}, 400, "\"status\" must be a whole number"},
         {"POST",
          "farm-status",
