@@ -1,0 +1,85 @@
+#pragma once
+// A headless world for tests: a test engine, an offscreen renderer cleared every frame, the
+// world drawing into it and a camera. Pixels are read after a frame.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/TestEngine.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/world/Camera.h"
+#include "engine/world/WorldSystem.h"
+
+namespace engine::world_test {
+
+inline std::filesystem::path ArtifactsDir() {
+    const char* dir = std::getenv("TESSEL_ARTIFACTS_DIR");
+    return std::filesystem::path(dir && *dir ? dir : "artifacts") / "world";
+}
+
+struct WorldScene {
+    explicit WorldScene(int width = 200, int height = 200, bool draw = true) {
+        test.engine();
+        world = &WorldSystem::Current();
+        if (draw) {
+            RendererSettings settings;
+            settings.logicalWidth = width;
+            settings.logicalHeight = height;
+            settings.headless = true;
+            renderer = Renderer::Create(settings);
+            world->SetRenderer(renderer.get());
+            test.engine().AddHook(
+                FramePhase::Render, [this] { renderer->BeginFrame(background); }, -1000);
+        } else {
+            world->SetScreenSize(Vec2{float(width), float(height)});
+        }
+        GameObject& cameraObject = GameObject::Create("Main Camera");
+        cameraObject.tag = "MainCamera";
+        cameraObject.transform().setPosition({0, 0, -10});
+        camera = &cameraObject.AddComponent<Camera>();
+    }
+    ~WorldScene() {
+        if (world) world->SetRenderer(nullptr);
+    }
+
+    // A sprite over a solid-colour texture of w x h texels (100 texels per world unit).
+    std::shared_ptr<Sprite> Solid(int w, int h, Rgba8 color, Vec2 pivot = {0.5f, 0.5f}) {
+        Image image(w, h);
+        image.Fill(color);
+        return Sprite::FromTexture(renderer->CreateTexture(image), pivot);
+    }
+
+    void Frame(double dt = 1.0 / 60.0) { test.Frame(dt); }
+    // A pixel of the last frame, top-left origin.
+    Rgba8 Pixel(int x, int y) { return renderer->ReadPixels().PixelBytesAt(x, y); }
+    void Save(const std::string& name) {
+        EXPECT_TRUE(renderer->SaveFrame(ArtifactsDir() / (name + ".png")));
+    }
+
+    TestEngine test;
+    WorldSystem* world = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    Camera* camera = nullptr;
+    Color background = Color::Black();
+};
+
+inline bool Near(Rgba8 a, Rgba8 b, int tolerance = 3) {
+    auto close = [&](int x, int y) { return std::abs(x - y) <= tolerance; };
+    return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b) && close(a.a, b.a);
+}
+
+inline ::testing::AssertionResult VecNear(Vec3 got, Vec3 expected, float tolerance = 1e-3f) {
+    if (std::abs(got.x - expected.x) <= tolerance && std::abs(got.y - expected.y) <= tolerance &&
+        std::abs(got.z - expected.z) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "(" << got.x << ", " << got.y << ", " << got.z << ") is not near (" << expected.x
+           << ", " << expected.y << ", " << expected.z << ")";
+}
+
+}  // namespace engine::world_test
