@@ -40,7 +40,8 @@ struct HttpRequest {
     std::string body;
     std::string contentType = "application/json";
     // Sent in this order; an empty value sends the header with no value. Names and values may not
-    // hold line breaks (the request then fails without being sent).
+    // hold line breaks (the request then fails without being sent). curl adds Host,
+    // Accept-Encoding, Content-Length, and "Accept: */*" unless an Accept is given here.
     HttpPairs headers;
     // Seconds; zero or less means no limit.
     double connectTimeout = 15;

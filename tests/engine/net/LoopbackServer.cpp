@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace engine::test {
@@ -35,6 +36,14 @@ void LoopbackServer::Start() {
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("loopback server: cannot bind");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // stop() does nothing before the accept loop runs, so wait for it; a server that never
+    // comes up fails the test instead of hanging it.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!server_->is_running()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("loopback server: did not start");
+        std::this_thread::yield();
+    }
 }
 
 std::string LoopbackServer::Url(std::string_view path) const {
