@@ -1,12 +1,46 @@
 #include "app/SceneRegistry.h"
 
-#include "engine/scene/GameObject.h"
+#include <memory>
+
+#include "core/startup/LoginScene.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/MixerAudioDevice.h"
+#include "engine/audio/SilentAudioDevice.h"
+#include "engine/base/Paths.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/ui/UiSystem.h"
 
 namespace tessel {
+namespace {
 
-void RegisterScenes(engine::SceneManager& scenes, engine::Renderer& /*renderer*/) {
-    // The start scene; the UI root joins it as the app shell is built.
-    scenes.Register("Login", [](engine::Scene&) { engine::GameObject::Create("Login"); });
+// What the scenes need from the app for as long as the builders exist (the engine's life): the
+// sprite cache the views look their pictures up in, and a sound card when none was installed.
+struct SceneAssets {
+    std::unique_ptr<engine::SpriteCache> sprites;
+    bool ownsAudio = false;
+
+    ~SceneAssets() {
+        if (ownsAudio) engine::Audio::SetDevice(nullptr);
+    }
+};
+
+}  // namespace
+
+void RegisterScenes(engine::SceneManager& scenes, engine::Renderer& renderer) {
+    auto assets = std::make_shared<SceneAssets>();
+    auto& ui = engine::ui::UiSystem::Current();
+    if (!ui.sprites()) {
+        assets->sprites =
+            std::make_unique<engine::SpriteCache>(renderer, engine::Paths::AssetsDir());
+        ui.SetSpriteCache(assets->sprites.get());
+    }
+    if (dynamic_cast<engine::SilentAudioDevice*>(&engine::Audio::Device())) {
+        engine::Audio::SetDevice(
+            std::make_unique<engine::MixerAudioDevice>(engine::Paths::AssetsDir() / "sounds"));
+        assets->ownsAudio = true;
+    }
+    // The start scene: the UI root and the app's persistent services.
+    scenes.Register("Login", [assets](engine::Scene&) { BuildLoginScene(); });
 }
 
 }  // namespace tessel

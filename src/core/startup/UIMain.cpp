@@ -1,0 +1,50 @@
+#include "core/startup/UIMain.h"
+
+#include "core/ui/UIBaseScreen.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+
+namespace Tweens = engine::Tweens;
+
+void UIMain::Awake() {
+    engine::Time::setTargetFrameRate(kTargetFrameRate);
+    engine::Time::setVSyncCount(0);
+    Instance = this;
+}
+
+void UIMain::Start() {
+    if (uiScreenLogin) uiScreenLogin->Show();
+}
+
+void UIMain::ShowLoading() {
+    Tweens::Kill(engine::TweenId(this));
+    if (loading) loading->SetActive(true);
+    Tweens::DelayedCall(
+        kLoadingSafetyHide, [this] { HideLoading(); }, true)
+        .SetId(engine::TweenId(this))
+        .SetTarget(*this);
+}
+
+void UIMain::HideLoading() {
+    if (loading) loading->SetActive(false);
+}
+
+bool UIMain::IsLoading() const {
+    return loading && loading->activeSelf();
+}
+
+void UIMain::ShowScreenLogin() {
+    if (uiScreenLogin) uiScreenLogin->Show();
+}
+
+void UIMain::UpdateCanvas(std::function<void()> callback, float time) {
+    StartRoutine(DelayUpdateCanvas(std::move(callback), time));
+}
+
+engine::Routine UIMain::DelayUpdateCanvas(std::function<void()> callback, float time) {
+    if (time == -1)
+        co_await engine::NextFrame();
+    else
+        co_await engine::WaitSeconds(time);
+    if (callback) callback();
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The UI root of the start scene "Login": publishes itself as Instance when it wakes, holds the
+// scene's screens and popups, the toast and the loading overlay, and runs delayed callbacks that
+// screens use to refresh their layout. The scene builder assigns every reference. Screens that
+// come with later parts of the app join it as they are built.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/render/Sprite.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
+
+class UIBaseScreen;
+class UINotice;
+class UINotify;
+class UINotifyConfirm;
+class UIPopupSetting;
+
+class UIMain : public engine::Component {
+public:
+    // Seconds of real time after which the loading overlay hides itself.
+    static constexpr float kLoadingSafetyHide = 10.f;
+    static constexpr int kTargetFrameRate = 60;
+
+    using SpritePtr = std::shared_ptr<const engine::Sprite>;
+
+    engine::Ref<engine::ui::Image> bgSeason;
+    SpritePtr bgSummer, bgSpring, bgAutun, bgWinter;
+    engine::Ref<engine::GameObject> loading;
+    engine::Ref<UINotice> uiToast;
+    // The screen shown when the root starts and after a failed token refresh.
+    engine::Ref<UIBaseScreen> uiScreenLogin;
+    engine::Ref<UINotifyConfirm> uiNotifyConfirm;
+    engine::Ref<UINotify> uiNotify;
+    engine::Ref<UIPopupSetting> uiPopupSetting;
+    // Kept by the screen base.
+    engine::Ref<UIBaseScreen> uiScreenCurrent;
+
+    // The root of the loaded "Login" scene; reads null once that root is gone.
+    inline static engine::Ref<UIMain> Instance;
+    // The season of the season pictures; set by the login.
+    inline static std::string NameSeason;
+
+    // Shows the overlay and (re-)arms its safety hide, kLoadingSafetyHide s of real time from
+    // now, replacing the one armed before. The tween id of the safety hide is this root.
+    void ShowLoading();
+    // Hides the overlay; a pending safety hide stays armed.
+    void HideLoading();
+    bool IsLoading() const;
+    // Back to the login screen.
+    void ShowScreenLogin();
+
+    // Runs `callback` on the next frame (time -1) or after `time` seconds of game time, as a
+    // routine of this root.
+    void UpdateCanvas(std::function<void()> callback, float time);
+    engine::Routine DelayUpdateCanvas(std::function<void()> callback, float time);
+
+    std::string typeName() const override { return "UIMain"; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// A message popup with a success or error icon; it stays until its close control hides it.
+#include <memory>
+#include <string>
+
+#include "core/ui/UIBasePopup.h"
+#include "engine/render/Sprite.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+class UINotify : public UIBasePopup {
+public:
+    enum class UINotifyType { Success = 0, Error = 1 };
+
+    using SpritePtr = std::shared_ptr<const engine::Sprite>;
+
+    // The icon takes its picture's own size.
+    bool ReSetIconSize = true;
+    engine::Ref<engine::ui::Image> imgIcon;
+    SpritePtr spriteError, spriteSuccess;
+    engine::Ref<engine::ui::Text> txtTitle;
+    engine::Ref<engine::ui::Text> txtDes;
+
+    using UIBasePopup::Show;
+    void Show(const std::string& title, const std::string& des, UINotifyType type);
+    void Hide() override { UIBasePopup::Hide(); }
+
+    std::string typeName() const override { return "UINotify"; }
+
+private:
+    // The message label comes back a frame later, sized from its new text.
+    engine::Routine ShowMessageNextFrame();
+};

@@ -1,0 +1,122 @@
+// List items appear one after another in real time; screens replace each other through their
+// own Hide.
+#include <vector>
+
+#include "core/startup/UIMain.h"
+#include "core/ui/AppUiTesting.h"
+#include "core/ui/UIBaseItem.h"
+#include "core/ui/UIBaseScreen.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::CanvasGroup;
+using engine::ui::CreateUiObject;
+using engine::ui::Rt;
+
+UIBaseItem& MakeItem(GameObject& parent, int i) {
+    GameObject& row = CreateUiObject("Row" + std::to_string(i), &parent);
+    GameObject& content = CreateUiObject("Content", &row);
+    auto& item = row.AddComponent<UIBaseItem>();
+    item.rectBox = &Rt(content);
+    item.cvGroupBox = &content.AddComponent<CanvasGroup>();
+    return item;
+}
+
+TEST(UIBaseItemTest, TwentyItemsStartPointZeroFiveSecondsApartInRealTime) {
+    apptest::AppUi app;
+    GameObject& list = app.MakeCanvas();
+    std::vector<UIBaseItem*> items;
+    for (int i = 0; i < 20; ++i)
+        items.push_back(&MakeItem(list, i));
+    app.Frame();
+    // Real time: a paused game does not hold the list back.
+    engine::Time::setTimeScale(0);
+    for (int i = 0; i < 20; ++i)
+        items[i]->Show(i);
+    EXPECT_FLOAT_EQ(items[0]->rectBox->localScale().x, 0.8f);
+    EXPECT_FLOAT_EQ(items[19]->cvGroupBox->alpha(), 0);
+
+    auto alpha = [&](int i) { return items[i]->cvGroupBox->alpha(); };
+    app.Run(0.1);
+    EXPECT_GT(alpha(0), 0.2f);
+    EXPECT_GT(alpha(1), 0);
+    EXPECT_FLOAT_EQ(alpha(3), 0);
+    app.Run(0.83);  // 0.93 s: the last item has not begun
+    EXPECT_FLOAT_EQ(alpha(19), 0);
+    EXPECT_FLOAT_EQ(items[19]->rectBox->localScale().x, 0.8f);
+    app.Run(0.05);  // 0.98 s: it has
+    EXPECT_GT(alpha(19), 0);
+    app.Run(0.4);
+    for (auto* item : items) {
+        EXPECT_FLOAT_EQ(item->cvGroupBox->alpha(), 1);
+        EXPECT_FLOAT_EQ(item->rectBox->localScale().x, 1);
+    }
+}
+
+TEST(UIBaseItemTest, ShowingAgainRestartsTheAppearance) {
+    apptest::AppUi app;
+    auto& item = MakeItem(app.MakeCanvas(), 0);
+    item.Show(0);
+    app.Run(0.2);
+    item.Show(4);  // the first appearance is dropped, the new one waits 0.2 s
+    app.Run(0.15);
+    EXPECT_FLOAT_EQ(item.cvGroupBox->alpha(), 0);
+    app.Run(0.4);
+    EXPECT_FLOAT_EQ(item.cvGroupBox->alpha(), 1);
+}
+
+// Counts its own Hide, as a derived screen that loads or saves on the way would.
+class CountingScreen : public UIBaseScreen {
+public:
+    void Hide() override {
+        ++hides;
+        UIBaseScreen::Hide();
+    }
+    int hides = 0;
+};
+
+class ScreenTest : public ::testing::Test {
+protected:
+    ScreenTest() {
+        GameObject& canvas = app.MakeCanvas();
+        root = &canvas.AddComponent<UIMain>();
+        first = &CreateUiObject("First", &canvas).AddComponent<CountingScreen>();
+        second = &CreateUiObject("Second", &canvas).AddComponent<CountingScreen>();
+        first->gameObject().SetActive(false);
+        second->gameObject().SetActive(false);
+    }
+    apptest::AppUi app;
+    UIMain* root = nullptr;
+    CountingScreen* first = nullptr;
+    CountingScreen* second = nullptr;
+};
+
+TEST_F(ScreenTest, ShowingASecondScreenHidesTheFirstThroughItsOwnHide) {
+    first->Show();
+    EXPECT_EQ(root->uiScreenCurrent.get(), first);
+    second->Show();
+    EXPECT_EQ(first->hides, 1);
+    EXPECT_FALSE(first->gameObject().activeSelf());
+    EXPECT_TRUE(second->gameObject().activeSelf());
+    EXPECT_EQ(root->uiScreenCurrent.get(), second);
+}
+
+TEST_F(ScreenTest, ShowingTheCurrentScreenHidesItAndShowsItAgain) {
+    first->Show();
+    first->Show();
+    EXPECT_EQ(first->hides, 1);
+    EXPECT_TRUE(first->gameObject().activeSelf());
+    EXPECT_EQ(root->uiScreenCurrent.get(), first);
+}
+
+TEST_F(ScreenTest, HideLeavesNoCurrentScreen) {
+    first->Show();
+    first->Hide();
+    EXPECT_FALSE(root->uiScreenCurrent);
+    second->Show();
+    EXPECT_EQ(first->hides, 1);  // nothing was current to hide
+}
+
+}  // namespace
