@@ -216,6 +216,24 @@ TEST(InputFieldTest, ReadOnlyAndNotInteractable) {
     EXPECT_EQ(s.field->text(), "fixed");
 }
 
+TEST(InputFieldTest, TurningTheFieldOffEndsTheEditButDestroyingItIsSilent) {
+    FieldScene s;
+    s.ClickField();
+    s.Type("5");
+    s.field->gameObject().SetActive(false);
+    EXPECT_EQ(s.endEdits, (Strings{"5"}));
+    EXPECT_FALSE(s.input().textInputActive());
+
+    s.field->gameObject().SetActive(true);
+    s.Frame();
+    s.ClickField();
+    EXPECT_TRUE(s.field->isFocused());
+    Destroy(&s.field->gameObject());
+    s.Frame();
+    EXPECT_EQ(s.endEdits.size(), 1u);
+    EXPECT_FALSE(s.input().textInputActive());
+}
+
 TEST(InputFieldTest, TwoFieldsHandTheFocusOver) {
     FieldScene s;
     GameObject& o = s.Box("Second", {20, 40, 200, 40});

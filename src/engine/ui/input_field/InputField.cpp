@@ -110,13 +110,17 @@ void InputField::StartEditing() {
 }
 
 void InputField::DeactivateInputField() {
+    StopEditing(true);
+}
+
+void InputField::StopEditing(bool notify) {
     if (!focused_) return;
     focused_ = false;
     repeatKey_ = KeyCode::None;
     if (auto* engine = Engine::TryCurrent()) {
         if (auto* input = engine->findService<InputService>()) input->SetTextInputActive(false);
     }
-    onEndEdit.Invoke(text_);
+    if (notify) onEndEdit.Invoke(text_);
 }
 
 void InputField::EnsureCaret() {
@@ -333,7 +337,8 @@ void InputField::OnEnable() {
 }
 
 void InputField::OnDisable() {
-    DeactivateInputField();
+    // A field being destroyed ends its edit silently: its listeners may be going with it.
+    StopEditing(!isDestroying() && !gameObject().isDestroying());
     Selectable::OnDisable();
 }
 

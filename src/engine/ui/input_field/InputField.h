@@ -4,7 +4,8 @@
 // blinking caret; Backspace, Delete, Left, Right, Home and End edit and move by whole
 // characters (a letter and its combining marks), and repeat while held. Return ends the edit
 // (onSubmit, then onEndEdit); so do a press elsewhere and losing the selection (onEndEdit);
-// Escape puts back the text the edit started with and ends it.
+// Escape puts back the text the edit started with and ends it. Turning the field off ends the
+// edit too (with onEndEdit, unless the field is being destroyed).
 //
 // The text follows `contentType` and `characterLimit` (code points) however it is set; a
 // character they refuse is dropped. onValueChanged fires once for each frame of typing that
@@ -88,6 +89,7 @@ protected:
 private:
     void Set(std::string text, bool notify);
     void StartEditing();
+    void StopEditing(bool notify);
     void Changed(bool notify);
     void UpdateLabel();
     void EnsureCaret();
