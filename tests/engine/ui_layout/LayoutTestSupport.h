@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the layout tests: a logic-only UI scene and where a child ended up.
+// Where a laid-out child ended up, for the layout tests.
 #include <ostream>
 
 #include "engine/math/Rect.h"

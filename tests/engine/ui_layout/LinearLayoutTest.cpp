@@ -175,17 +175,17 @@ TEST_P(LinearLayoutCases, PlacesChildren) {
     layout->SetSettings(c.settings);
     std::vector<GameObject*> children;
     for (size_t i = 0; i < c.children.size(); ++i) {
-        const Child& spec = c.children[i];
+        const Child& wanted = c.children[i];
         GameObject& o = CreateUiObject("Child" + std::to_string(i), &group);
-        Rt(o).setSizeDelta(spec.size);
-        Rt(o).setLocalScale({spec.scale, spec.scale, 1});
+        Rt(o).setSizeDelta(wanted.size);
+        Rt(o).setLocalScale({wanted.scale, wanted.scale, 1});
         auto& e = o.AddComponent<LayoutElement>();
-        e.setPreferredWidth(spec.prefW);
-        e.setPreferredHeight(spec.prefH);
-        e.setMinWidth(spec.minW);
-        e.setMinHeight(spec.minH);
-        e.setFlexibleWidth(spec.flexW);
-        e.setFlexibleHeight(spec.flexH);
+        e.setPreferredWidth(wanted.prefW);
+        e.setPreferredHeight(wanted.prefH);
+        e.setMinWidth(wanted.minW);
+        e.setMinHeight(wanted.minH);
+        e.setFlexibleWidth(wanted.flexW);
+        e.setFlexibleHeight(wanted.flexH);
         children.push_back(&o);
     }
     s.Frame();
