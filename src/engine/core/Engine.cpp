@@ -88,6 +88,10 @@ void Engine::SafeCall(const std::function<void()>& call, const std::string& what
     }
 }
 
+void Engine::LogException(const std::string& what, const char* message) {
+    Log::Error("Exception in " + what + ": " + message);
+}
+
 int Engine::AddHook(FramePhase phase, std::function<void()> hook, int order) {
     int id = nextHookId_++;
     Hook entry{id, phase, order, std::move(hook)};

@@ -109,6 +109,19 @@ public:
 
     // Runs a callback, logging (not propagating) any exception it throws.
     static void SafeCall(const std::function<void()>& call, const std::string& what);
+    // The same for per-frame paths: nothing is allocated unless something is thrown, when
+    // `what()` builds the label.
+    template <class Call, class What>
+    static void SafeCallLazy(Call&& call, What&& what) {
+        try {
+            call();
+        } catch (const std::exception& error) {
+            LogException(what(), error.what());
+        } catch (...) {
+            LogException(what(), "unknown exception");
+        }
+    }
+    static void LogException(const std::string& what, const char* message);
 
     // Real time since the engine started, read from the clock now (not frozen for the frame).
     double realtimeNow() const { return clock_->Now() - startTime_; }

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/ui/UiSystem.h"
+
 #include <stdexcept>
 
 #include "engine/scene/GameObject.h"
@@ -158,6 +160,10 @@ void RectTransform::OnTransformChanged() {
     if (syncing_) return;
     // Someone moved localPosition directly (a tween, setPosition): anchoredPosition follows.
     anchoredPosition_ = localPosition().xy() - AnchorReference(parentRect());
+}
+
+void RectTransform::OnHierarchyActiveChanged(bool /*active*/) {
+    if (auto* ui = UiSystem::Find()) ui->MarkLayoutDirty(*this);
 }
 
 void RectTransform::OnParentChanged() {

@@ -90,6 +90,8 @@ public:
 protected:
     void OnTransformChanged() override;
     void OnParentChanged() override;
+    // A child turned on or off changes its parent's layout.
+    void OnHierarchyActiveChanged(bool active) override;
     void OnChildrenChanged() override;
 
 private:

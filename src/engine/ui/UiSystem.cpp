@@ -70,8 +70,9 @@ public:
             if (!ui || ui->uiKind() != UiBehaviour::Kind::Graphic || !ui->enabled()) continue;
             auto* graphic = static_cast<const Graphic*>(ui);
             UiDrawContext context{renderer_, m, groups.alpha, m.AxisScale().x, white_, text_};
-            Engine::SafeCall([&] { graphic->Draw(context); },
-                             graphic->typeName() + ".Draw of '" + o.name() + "'");
+            Engine::SafeCallLazy(
+                [&] { graphic->Draw(context); },
+                [&] { return graphic->typeName() + ".Draw of '" + o.name() + "'"; });
             ++drawn;
         }
         if (mask) renderer_.PushClip(Quad::FromRect(LocalRect(o), m).Bounds());
@@ -193,7 +194,8 @@ const std::vector<Canvas*>& UiSystem::rootCanvases() {
         Canvas* c = ref.get();
         if (c->isActiveAndEnabled() && c->isRootCanvas()) roots_.push_back(c);
     }
-    std::stable_sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
+    // Registration order breaks ties, so the order is total and a plain sort keeps it stable.
+    std::sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
         return a->registration() < b->registration();
     });
