@@ -1,0 +1,48 @@
+#include "core/net/Config.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
+#include "engine/device/Browser.h"
+
+namespace {
+
+std::string AddressSetting(const engine::Settings& settings, const char* key, const char* def,
+                           bool endsWithSlash) {
+    std::string value = settings.GetString(key, def);
+    if (!engine::Browser::IsWebAddress(value)) {
+        engine::Log::Warning(std::string("Setting \"") + key +
+                             "\" is not an http(s) address; using " + def);
+        value = def;
+    }
+    if (endsWithSlash && value.back() != '/') value += '/';
+    return value;
+}
+
+double SecondsSetting(const engine::Settings& settings, const char* key, double def) {
+    double value = settings.GetDouble(key, def);
+    if (value <= 0) {
+        engine::Log::Warning(std::string("Setting \"") + key + "\" must be above 0 seconds");
+        return def;
+    }
+    return value;
+}
+
+}  // namespace
+
+void Config::Load(const engine::Settings& settings) {
+    LINK_API = AddressSetting(settings, kApiUrlSetting, kDefaultApiUrl, true);
+    LINK_BCSCAN = AddressSetting(settings, kExplorerUrlSetting, kDefaultExplorerUrl, false);
+    LINK_UPDATE = AddressSetting(settings, kUpdateUrlSetting, kDefaultUpdateUrl, false);
+    CLIENT_AGENT = settings.GetString(kClientAgentSetting, kDefaultClientAgent);
+    REQUEST_TIMEOUT = SecondsSetting(settings, kRequestTimeoutSetting, 30);
+    CONNECT_TIMEOUT = SecondsSetting(settings, kConnectTimeoutSetting, 15);
+}
+
+void Config::Reset() {
+    LINK_API = kDefaultApiUrl;
+    LINK_BCSCAN = kDefaultExplorerUrl;
+    LINK_UPDATE = kDefaultUpdateUrl;
+    CLIENT_AGENT = kDefaultClientAgent;
+    REQUEST_TIMEOUT = 30;
+    CONNECT_TIMEOUT = 15;
+}
