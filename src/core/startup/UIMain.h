@@ -7,18 +7,17 @@
 #include <memory>
 #include <string>
 
+#include "core/ui/UIBaseScreen.h"
+#include "core/ui/UINotice.h"
+#include "core/ui/UINotify.h"
+#include "core/ui/UINotifyConfirm.h"
+#include "core/ui/UIPopupSetting.h"
 #include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
-
-class UIBaseScreen;
-class UINotice;
-class UINotify;
-class UINotifyConfirm;
-class UIPopupSetting;
 
 class UIMain : public engine::Component {
 public:

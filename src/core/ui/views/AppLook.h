@@ -15,6 +15,7 @@ inline constexpr engine::Color kLeafDark = engine::Color::FromBytes(0x2e, 0x7d, 
 inline constexpr engine::Color kMint = engine::Color::FromBytes(0xe8, 0xf5, 0xe9);
 inline constexpr engine::Color kSun = engine::Color::FromBytes(0xff, 0xb3, 0x00);
 inline constexpr engine::Color kInk = engine::Color::FromBytes(0x37, 0x47, 0x4f);
+inline constexpr engine::Color kInkSoft = engine::Color::FromBytes(0x54, 0x6e, 0x7a);
 inline constexpr engine::Color kMuted = engine::Color::FromBytes(0x78, 0x90, 0x9c);
 inline constexpr engine::Color kWhite = engine::Color::White();
 inline constexpr engine::Color kDim = engine::Color::FromBytes(0x10, 0x24, 0x1a, 0x8c);

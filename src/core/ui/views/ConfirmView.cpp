@@ -11,17 +11,17 @@ using namespace engine::ui;
 
 UINotifyConfirm& BuildNotifyConfirm(GameObject& canvas) {
     PopupFrame frame;
-    auto& confirm = MakePopup<UINotifyConfirm>(canvas, "UINotifyConfirm", 860, 700, "", frame);
+    auto& confirm = MakePopup<UINotifyConfirm>(canvas, "UINotifyConfirm", 860, 640, "", frame);
     // Its buttons are the ways out, so that a dialog that must stay open has none.
     frame.close->gameObject().SetActive(false);
     GameObject& content = *frame.content;
 
-    GameObject& des = Place(content, "Des", 0, 40, 748, 300);
+    GameObject& des = Place(content, "Des", 0, 20, 748, 280);
     auto& desText = AddLabel(des, "", AppLook::kBodySize, AppLook::kInk, TextAnchor::MiddleCenter);
     desText.setWrap(true);
 
     // Confirm alone sits in the middle; with cancel the two share the row.
-    GameObject& row = Place(content, "Buttons", 0, 384, 748, 120);
+    GameObject& row = Place(content, "Buttons", 0, 324, 748, 120);
     LinearLayoutSettings rowLayout;
     rowLayout.spacing = 40;
     rowLayout.childAlignment = TextAnchor::MiddleCenter;

@@ -44,7 +44,7 @@ UINotice& BuildNotice(GameObject& canvas) {
     auto& titleText = AddLabel(title, "", 44, AppLook::kInk, TextAnchor::MiddleLeft, true);
     titleText.setWrap(true);
     GameObject& des = CreateUiObject("Des", &box);
-    auto& desText = AddLabel(des, "", 38, AppLook::kMuted, TextAnchor::UpperLeft);
+    auto& desText = AddLabel(des, "", 38, AppLook::kInkSoft, TextAnchor::UpperLeft);
     desText.setWrap(true);
 
     auto& notice = root.AddComponent<UINotice>();

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "core/ui/UIToggle.h"
 #include "core/ui/UIToggleGroup.h"
 #include "core/ui/views/AppLook.h"
@@ -25,8 +28,10 @@ UIToggleGroup& BuildTabs(GameObject& parent, float x, float y, float width,
     auto& group = bar.AddComponent<UIToggleGroup>();
     group.boxMove = &highlightRt;
 
-    float tabWidth =
-        (width - 2 * kInset) / static_cast<float>(std::max<size_t>(captions.size(), 1));
+    // Whole, even widths put every tab on whole screen pixels at half scale, so the sliced
+    // highlight shows no seams.
+    float share = (width - 2 * kInset) / static_cast<float>(std::max<size_t>(captions.size(), 1));
+    float tabWidth = std::floor(share / 2) * 2;
     for (size_t i = 0; i < captions.size(); ++i) {
         GameObject& tab = CreateUiObject("Tab" + std::to_string(i), &bar);
         RectTransform& rt = Rt(tab);

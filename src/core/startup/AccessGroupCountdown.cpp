@@ -1,0 +1,33 @@
+#include "core/startup/AccessGroupCountdown.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/foundation/Helper.h"
+#include "core/foundation/StringExtension.h"
+#include "core/player/ServerTime.h"
+
+std::optional<DateTime> AccessGroupCountdown::Target(std::string_view nextGroup) {
+    std::string text = StringExtension::Cut(nextGroup);
+    text = text.substr(0, text.find('.'));
+    auto start = DateTime::ParseIso8601(text);
+    if (!start) return std::nullopt;
+    return start->AddSeconds(kGraceSeconds);
+}
+
+double AccessGroupCountdown::Remaining(const DateTime& target) {
+    return target.SecondsSince(ServerTime::GetTimeNow());
+}
+
+DateTime AccessGroupCountdown::WithStaleFloor(const DateTime& target) {
+    if (Remaining(target) > 0) return target;
+    return ServerTime::GetTimeNow().AddSeconds(kStaleRetrySeconds);
+}
+
+std::string AccessGroupCountdown::Text(double remainingSeconds) {
+    // nearbyint rounds halves to even in the default rounding mode.
+    double shown = std::nearbyint(remainingSeconds);
+    if (!(shown > 0)) shown = 0;
+    if (shown > 9e15) shown = 9e15;
+    return Helper::ConvertSecondsToTimeSecond(static_cast<std::int64_t>(shown));
+}
