@@ -158,14 +158,15 @@ void Server::Stop() {
 }
 
 void Server::ResetAll() {
-    controls_.Reset();
-    requests_.Clear();
+    // World and clock first: releasing the held replies lets them run against the reset state.
     if (backend_) backend_->RestoreSeed();
     if (options_.startTime) {
         clock_.Set(*options_.startTime);
     } else {
         clock_.FollowRealTime();
     }
+    requests_.Clear();
+    controls_.Reset();
 }
 
 Reply Server::ServeBackend(ApiRequest request) {
