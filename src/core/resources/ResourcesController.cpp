@@ -43,7 +43,7 @@ nlohmann::ordered_json ReadTable(const std::string& path) {
 
 ResourcesController& ResourcesController::Instance() {
     if (auto* registered = instance.get()) return *registered;
-    if (auto* found = engine::FindObjectOfType<ResourcesController>(true)) return *found;
+    if (auto* found = engine::FindObjectOfType<ResourcesController>()) return *found;
     auto& object = engine::GameObject::Create("ResourcesController");
     return object.AddComponent<ResourcesController>();
 }

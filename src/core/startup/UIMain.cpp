@@ -1,5 +1,7 @@
 #include "core/startup/UIMain.h"
 
+#include "core/net/Config.h"
+#include "core/net/ResClient.h"
 #include "core/ui/UIBaseScreen.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -36,6 +38,17 @@ bool UIMain::IsLoading() const {
 void UIMain::ShowScreenLogin() {
     if (uiScreenLogin) uiScreenLogin->Show();
 }
+
+void UIMain::ShowCaptcha() {
+    auto& client = ResClient::Instance();
+    engine::Ref<ResClient> target(&client);
+    client.GetRequest(Config::LINK_API + Config::REGISTER, nullptr,
+                      [target](const std::string& body) {
+                          if (target) target->RegisterCaptchaSuccess(body);
+                      });
+}
+
+void UIMain::RegisterCaptchaSuccess(const std::string&) {}
 
 void UIMain::UpdateCanvas(std::function<void()> callback, float time) {
     StartRoutine(DelayUpdateCanvas(std::move(callback), time));

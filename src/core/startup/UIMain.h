@@ -53,6 +53,12 @@ public:
     // Back to the login screen.
     void ShowScreenLogin();
 
+    // Asks the backend for a captcha registration; the REST client takes the reply. Nothing
+    // calls it today.
+    void ShowCaptcha();
+    // The root's own handler of that reply does nothing.
+    void RegisterCaptchaSuccess(const std::string& body);
+
     // Runs `callback` on the next frame (time -1) or after `time` seconds of game time, as a
     // routine of this root.
     void UpdateCanvas(std::function<void()> callback, float time);
