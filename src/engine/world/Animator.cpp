@@ -47,8 +47,8 @@ float Animator::normalizedTime() const {
     return length > 0 ? time_ / length : 0;
 }
 
-void Animator::Start() {
-    if (current_.empty() && !defaultState.empty()) Play(defaultState);
+void Animator::OnEnable() {
+    if (!defaultState.empty()) Play(defaultState);
 }
 
 void Animator::Update() {

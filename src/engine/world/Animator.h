@@ -45,7 +45,7 @@ public:
     // Advances the current state by `seconds` (Update does this each frame).
     void Advance(float seconds);
 
-    std::string defaultState;  // played when the animator first starts
+    std::string defaultState;  // played each time the animator is enabled (a pooled copy restarts)
     float speed = 1;
     TimeMode timeMode = TimeMode::Game;
     // Hears every event of every state (an event relay), after the event's own action.
@@ -54,7 +54,7 @@ public:
     std::string typeName() const override { return "Animator"; }
 
 protected:
-    void Start() override;
+    void OnEnable() override;
     void Update() override;
 
 private:

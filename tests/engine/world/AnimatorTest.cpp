@@ -58,9 +58,17 @@ TEST(Animator, SpriteStripsAdvanceAtTheirFrameRate) {
 TEST(Animator, UpdateFollowsGameOrRealTime) {
     AnimatorScene scene;
     scene.animator->AddState({.name = "walk", .frames = scene.frames, .frameRate = 4});
+    scene.animator->AddState({.name = "idle", .frames = {scene.frames[3]}});
     scene.animator->defaultState = "walk";
-    scene.Frame();
-    EXPECT_EQ(scene.animator->currentStateName(), "walk") << "the default state plays at start";
+    scene.object->SetActive(false);
+    scene.object->SetActive(true);
+    EXPECT_EQ(scene.animator->currentStateName(), "walk") << "the default state plays when enabled";
+    scene.test.Run(0.3);
+    EXPECT_EQ(scene.Shown(), "frame1");
+    scene.animator->Play("idle");
+    scene.object->SetActive(false);
+    scene.object->SetActive(true);
+    EXPECT_EQ(scene.Shown(), "frame0") << "a re-enabled copy starts again";
     Time::setTimeScale(0);
     scene.test.Run(0.5);
     EXPECT_EQ(scene.Shown(), "frame0") << "game time stands still";
