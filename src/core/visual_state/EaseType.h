@@ -1,0 +1,43 @@
+#pragma once
+// The curve and looping of eased transitions between visual states.
+namespace vask::vs2 {
+
+enum class EaseType {
+    easeInQuad = 0,
+    easeOutQuad = 1,
+    easeInOutQuad = 2,
+    easeInCubic = 3,
+    easeOutCubic = 4,
+    easeInOutCubic = 5,
+    easeInQuart = 6,
+    easeOutQuart = 7,
+    easeInOutQuart = 8,
+    easeInQuint = 9,
+    easeOutQuint = 10,
+    easeInOutQuint = 11,
+    easeInSine = 12,
+    easeOutSine = 13,
+    easeInOutSine = 14,
+    easeInExpo = 15,
+    easeOutExpo = 16,
+    easeInOutExpo = 17,
+    easeInCirc = 18,
+    easeOutCirc = 19,
+    easeInOutCirc = 20,
+    linear = 21,
+    spring = 22,
+    easeInBounce = 23,
+    easeOutBounce = 24,
+    easeInOutBounce = 25,
+    easeInBack = 26,
+    easeOutBack = 27,
+    easeInOutBack = 28,
+    easeInElastic = 29,
+    easeOutElastic = 30,
+    easeInOutElastic = 31,
+    punch = 32,
+};
+
+enum class LoopType { None = 0, Pingpong = 1, Restart = 2 };
+
+}  // namespace vask::vs2
