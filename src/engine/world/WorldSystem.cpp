@@ -28,12 +28,6 @@ void HierarchyPath(const GameObject& object, const std::vector<Scene*>& scenes,
     std::reverse(path.begin(), path.end());
 }
 
-struct DrawEntry {
-    WorldDrawable* drawable;
-    float z;
-    std::vector<int> path;
-};
-
 }  // namespace
 
 WorldSystem::WorldSystem(Engine& engine) : engine_(engine) {
@@ -93,34 +87,44 @@ void WorldSystem::Draw(SortingLayer layer) {
     Camera* camera = mainCamera();
     if (!renderer_ || !camera) return;
 
-    std::vector<Scene*> scenes = engine_.scenes().loadedScenes();
-    scenes.insert(scenes.begin(), &engine_.scenes().persistentScene());
-    std::vector<DrawEntry> entries;
+    // The entries and their paths are kept from frame to frame, so drawing allocates nothing
+    // once the scene has settled.
+    size_t count = 0;
     for (WorldDrawable* d : drawables_) {
         if (d->sortingLayer != layer || d->isDestroying() || d->gameObject().isDestroying())
             continue;
-        DrawEntry& e = entries.emplace_back();
+        if (count == entries_.size()) entries_.emplace_back();
+        DrawEntry& e = entries_[count++];
         e.drawable = d;
         e.z = d->transform().WorldZ();
     }
-    if (entries.empty()) return;
-    if (entries.size() > 1) {
-        for (auto& e : entries)
-            HierarchyPath(e.drawable->gameObject(), scenes, e.path);
+    if (count == 0) return;
+    if (count > 1) {
+        scenes_.clear();
+        scenes_.push_back(&engine_.scenes().persistentScene());
+        for (Scene* scene : engine_.scenes().loadedScenes())
+            scenes_.push_back(scene);
+        for (size_t i = 0; i < count; ++i)
+            HierarchyPath(entries_[i].drawable->gameObject(), scenes_, entries_[i].path);
     }
-    std::sort(entries.begin(), entries.end(), [](const DrawEntry& a, const DrawEntry& b) {
-        if (a.drawable->sortingOrder != b.drawable->sortingOrder)
-            return a.drawable->sortingOrder < b.drawable->sortingOrder;
-        if (a.z != b.z) return a.z > b.z;
-        return a.path < b.path;
-    });
+    std::sort(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(count),
+              [](const DrawEntry& a, const DrawEntry& b) {
+                  if (a.drawable->sortingOrder != b.drawable->sortingOrder)
+                      return a.drawable->sortingOrder < b.drawable->sortingOrder;
+                  if (a.z != b.z) return a.z > b.z;
+                  return a.path < b.path;
+              });
 
     WorldDrawContext context{*renderer_, *camera, camera->WorldToRendererMatrix(),
                              camera->pixelsPerUnit()};
-    for (auto& e : entries) {
-        WorldDrawable* d = e.drawable;
-        Engine::SafeCall([&] { d->Draw(context); },
-                         d->typeName() + ".Draw of '" + d->gameObject().name() + "'");
+    for (size_t i = 0; i < count; ++i) {
+        WorldDrawable* d = entries_[i].drawable;
+        try {
+            d->Draw(context);
+        } catch (const std::exception& error) {
+            Log::Error("Exception in " + d->typeName() + ".Draw of '" + d->gameObject().name() +
+                       "': " + error.what());
+        }
         ++lastDrawn_;
     }
 }

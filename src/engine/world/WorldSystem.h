@@ -18,6 +18,7 @@ namespace engine {
 
 class Camera;
 class Renderer;
+class Scene;
 class WorldDrawable;
 enum class SortingLayer;
 
@@ -59,12 +60,20 @@ public:
     void Unregister(WorldDrawable& drawable);
 
 private:
+    struct DrawEntry {
+        WorldDrawable* drawable = nullptr;
+        float z = 0;
+        std::vector<int> path;  // hierarchy order
+    };
+
     Engine& engine_;
     Renderer* renderer_ = nullptr;
     std::optional<Vec2> screenSize_;
     std::vector<Camera*> cameras_;
     std::vector<WorldDrawable*> drawables_;
     std::vector<int> hooks_;
+    std::vector<DrawEntry> entries_;
+    std::vector<Scene*> scenes_;
     int lastDrawn_ = 0;
 };
 
