@@ -208,7 +208,8 @@ TEST_P(StoredValues, ReadBackByType) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, StoredValues, ::testing::ValuesIn(kValueCases));
+INSTANTIATE_TEST_SUITE_P(Table, StoredValues, ::testing::ValuesIn(kValueCases),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(StoredValues, EnumerationsByNameAndWrittenTexts) {
     engine::LogCapture log;

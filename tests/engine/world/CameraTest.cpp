@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "WorldTestSupport.h"
 #include "engine/scene/GameObject.h"
 #include "engine/world/Camera.h"
@@ -51,7 +53,8 @@ TEST_P(CameraConversions, ScreenToWorldAndBack) {
     EXPECT_TRUE(VecNear(scene.camera->ViewportToWorldPoint(viewport), c.expected)) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CameraConversions, ::testing::ValuesIn(kCameraCases));
+INSTANTIATE_TEST_SUITE_P(Table, CameraConversions, ::testing::ValuesIn(kCameraCases),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(Camera, AspectAndScaleFollowTheScreen) {
     WorldScene scene(540, 960, false);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "WorldTestSupport.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteCache.h"
@@ -115,7 +117,8 @@ TEST_P(SpriteSorting, DecidesWhatIsOnTop) {
     EXPECT_EQ(scene.world->lastDrawn(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SpriteSorting, ::testing::ValuesIn(kSortCases));
+INSTANTIATE_TEST_SUITE_P(Table, SpriteSorting, ::testing::ValuesIn(kSortCases),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(SpriteRenderer, LayersDrawBeforeAndAfterTheUi) {
     SpriteScene scene;
