@@ -2,7 +2,9 @@
 
 #include "core/resources/ResourcesController.h"
 #include "core/startup/UIMain.h"
-#include "core/startup/UIScreenWelcome.h"
+#include "core/startup/UIPopupPictures.h"
+#include "core/startup/UIScreenLogin.h"
+#include "core/startup/views/LoginViews.h"
 #include "core/ui/HapticsController.h"
 #include "core/ui/SoundController.h"
 #include "core/ui/UINotice.h"
@@ -37,34 +39,6 @@ void PlaceServices() {
     GameObject::Create("ResourcesController").AddComponent<ResourcesController>();
 }
 
-UIScreenWelcome& BuildWelcome(GameObject& canvas) {
-    using namespace AppViews;
-    GameObject& screen = Stretch(canvas, "UIScreenWelcome");
-    screen.SetActive(false);
-
-    GameObject& logo = Place(screen, "Logo", 340, 250, 400, 400);
-    AddSprite(logo, AppLook::kLogo).raycastTarget = false;
-    GameObject& name = Place(screen, "Name", 0, 660, 1080, 150);
-    AddLabel(name, "Tessel", 120, AppLook::kLeafDark, TextAnchor::MiddleCenter, true);
-    GameObject& motto = Place(screen, "Motto", 90, 810, 900, 80);
-    AddLabel(motto, "A little farm that grows with you", AppLook::kBodySize, AppLook::kInk,
-             TextAnchor::MiddleCenter);
-
-    Button& gear = MakeIconButton(screen, "BtnSetting", 920, 60, 120, AppLook::kIconGear);
-    Button& open =
-        MakeButton(screen, "BtnOpenSetting", 330, 1040, 420, 130, ButtonStyle::Orange, "Settings");
-
-    auto& welcome = screen.AddComponent<UIScreenWelcome>();
-    welcome.btnSetting = &gear;
-    engine::Ref<UIScreenWelcome> self(&welcome);
-    auto openSettings = [self] {
-        if (self) self->OnBtnSetting();
-    };
-    gear.onClick.AddListener(openSettings);
-    open.onClick.AddListener(openSettings);
-    return welcome;
-}
-
 }  // namespace
 
 UIMain& BuildLoginScene() {
@@ -83,7 +57,13 @@ UIMain& BuildLoginScene() {
     auto& bg = AppViews::AddSprite(background, AppLook::kBackground);
     bg.preserveAspect = false;
 
-    UIScreenWelcome& welcome = BuildWelcome(canvas);
+    // The login road's screens, below the popups and the toast.
+    UIScreenFarmFrame& farm = LoginViews::BuildFarmFrame(canvas);
+    UIScreenLogin& login = LoginViews::BuildScreenLogin(canvas);
+    UIScreenLoading& loadingScreen = LoginViews::BuildScreenLoading(canvas);
+    UIMaintain& maintain = LoginViews::BuildMaintain(canvas);
+    QRDecodeTest& qrDecode = LoginViews::BuildQrOverlay(canvas);
+    LoginViews::BuildPopupPictures(canvas);
     UINotify& notify = AppViews::BuildNotify(canvas);
     UINotifyConfirm& confirm = AppViews::BuildNotifyConfirm(canvas);
     UIPopupSetting& setting = AppViews::BuildPopupSetting(canvas);
@@ -94,7 +74,11 @@ UIMain& BuildLoginScene() {
     root.bgSeason = &bg;
     root.loading = &loading;
     root.uiToast = &toast;
-    root.uiScreenLogin = &welcome;
+    root.uiScreenLogin = &login;
+    root.uiScreenFarm = &farm;
+    root.uiScreenLoading = &loadingScreen;
+    root.uiMaintain = &maintain;
+    root.qrDecode = &qrDecode;
     root.uiNotifyConfirm = &confirm;
     root.uiNotify = &notify;
     root.uiPopupSetting = &setting;

@@ -7,6 +7,12 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "core/startup/QRDecodeTest.h"
+#include "core/startup/UIMaintain.h"
+#include "core/startup/UIScreenFarmFrame.h"
+#include "core/startup/UIScreenLoading.h"
 #include "core/ui/UIBaseScreen.h"
 #include "core/ui/UINotice.h"
 #include "core/ui/UINotify.h"
@@ -64,9 +70,35 @@ public:
     void UpdateCanvas(std::function<void()> callback, float time);
     engine::Routine DelayUpdateCanvas(std::function<void()> callback, float time);
 
+    // ---- The login road (UIMainLoginRoad.cpp) --------------------------------------------
+    engine::Ref<UIMaintain> uiMaintain;
+    engine::Ref<QRDecodeTest> qrDecode;
+    engine::Ref<UIScreenLoading> uiScreenLoading;
+    // The farm board's frame, which the loading screen reveals.
+    engine::Ref<UIScreenFarmFrame> uiScreenFarm;
+
+    // Trades the refresh token for an access token, then asks farm-status and the weather and
+    // decides: the update dialog, the loading screen, the waiting panel or the login countdown.
+    // Ignored while a login is under way.
+    void LoginCallBack(const std::string& token);
+    // Weather reply: status 0 shows the season background (always "winter").
+    void LoadBgSeason(const std::string& data);
+    // Farm-status reply: sets the server clock and decides (also the waiting panel's reply).
+    void LoadFarmStatus(const std::string& data);
+    // Admitted: keeps the refresh token and opens the loading screen.
+    void LoginSuccess(const std::string& json);
+    void ShowGroupMaintain(const nlohmann::ordered_json& data);
+    // From the refresh request until the road ends (in any of its states, or a failure).
+    bool IsLoginUnderWay() const { return loginUnderWay_; }
+    void EndLogin() { loginUnderWay_ = false; }
+    // ---------------------------------------------------------------------------------------
+
     std::string typeName() const override { return "UIMain"; }
 
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    bool loginUnderWay_ = false;
 };

@@ -3,7 +3,7 @@
 #include "core/resources/ResourcesController.h"
 #include "core/startup/LoginScene.h"
 #include "core/startup/UIMain.h"
-#include "core/startup/UIScreenWelcome.h"
+#include "core/startup/UIScreenLogin.h"
 #include "core/ui/AppUiTesting.h"
 #include "core/ui/HapticsController.h"
 #include "core/ui/SoundController.h"
@@ -38,15 +38,14 @@ TEST_F(UIMainTest, WakesAt60FramesPerSecondWithoutVsyncAndPublishesItself) {
     EXPECT_FALSE(Loading());
 }
 
-TEST_F(UIMainTest, StartsOnItsStartScreenWithAGreeting) {
+TEST_F(UIMainTest, StartsOnTheLoginScreen) {
     ASSERT_TRUE(root->uiScreenCurrent);
     EXPECT_EQ(root->uiScreenCurrent.get(), root->uiScreenLogin.get());
-    EXPECT_TRUE(root->uiToast->gameObject().activeSelf());
-    EXPECT_EQ(root->uiToast->txtDes->text(), UIScreenWelcome::kGreeting);
+    EXPECT_NE(dynamic_cast<UIScreenLogin*>(root->uiScreenLogin.get()), nullptr);
 }
 
 TEST_F(UIMainTest, TheGearOpensTheSettings) {
-    ASSERT_TRUE(app.driver.ClickNamed("UIMain/UIScreenWelcome/BtnSetting"));
+    ASSERT_TRUE(app.driver.ClickNamed("UIMain/UIScreenLogin/BtnSetting"));
     app.Run(0.4);
     EXPECT_TRUE(root->uiPopupSetting->IsShow());
     EXPECT_TRUE(root->uiPopupSetting->gameObject().activeSelf());
