@@ -16,7 +16,7 @@ using NameValues = std::vector<std::pair<std::string, std::string>>;
 // One request to the backend, as the endpoints see it.
 struct ApiRequest {
     std::string method;  // "GET", "POST", "PUT", ...
-    std::string path;    // after the base path, e.g. "farms/f1/harvest"
+    std::string path;    // after the base path, as sent (percent-encoded), e.g. "farms/f1/harvest"
     std::string query;   // as sent, without the "?"
     NameValues headers;  // as sent, ordered by name (the HTTP library keeps no arrival order)
     std::string body;

@@ -1,5 +1,7 @@
 #include "services/Router.h"
 
+#include "services/PercentDecoding.h"
+
 namespace services {
 
 namespace {
@@ -49,7 +51,10 @@ void Router::Add(std::string method, std::string pattern, Access access, Handler
 
 RouteMatch Router::Match(std::string_view method, std::string_view path) const {
     RouteMatch match;
-    const auto segments = SplitSegments(path);
+    // Split first, then decode: an escaped "/" inside a farm id stays inside its segment.
+    auto segments = SplitSegments(path);
+    for (auto& segment : segments)
+        segment = PercentDecode(segment);
     for (const auto& route : routes_) {
         std::map<std::string, std::string> params;
         if (!MatchSegments(route, segments, params)) continue;

@@ -33,7 +33,8 @@ struct RouteMatch {
 };
 
 // Finds the endpoint of a verb and a path after the base. Paths compare segment by segment, so a
-// trailing "/" matters ("v2/farms/" is not "v2/farms"), as the client's paths are fixed texts.
+// trailing "/" matters ("v2/farms/" is not "v2/farms"), as the client's paths are fixed texts. The
+// path comes as sent; each segment is percent-decoded after the split, so params hold plain text.
 class Router {
 public:
     void Add(std::string method, std::string pattern, Access access, Handler handler);

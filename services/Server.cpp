@@ -42,6 +42,12 @@ ApiRequest ToApiRequest(const httplib::Request& request, std::string path) {
     return api;
 }
 
+// The target's path as sent: the HTTP library's own path is already decoded, which would split an
+// escaped "/" inside a farm id into two segments.
+std::string RawPath(const httplib::Request& request) {
+    return request.target.substr(0, request.target.find('?'));
+}
+
 Reply PlainReply(int httpStatus, std::string text) {
     Reply reply;
     reply.httpStatus = httpStatus;
@@ -187,8 +193,8 @@ void Server::Serve(const httplib::Request& request, httplib::Response& response)
                     ? HandleControlRequest(
                           *this, ToApiRequest(request, path.substr(std::strlen(kControlPath))))
                     : PlainReply(403, "control requests are taken from this machine only");
-    } else if (StartsWith(path, options_.basePath)) {
-        logged = path.substr(options_.basePath.size());
+    } else if (const std::string raw = RawPath(request); StartsWith(raw, options_.basePath)) {
+        logged = raw.substr(options_.basePath.size());
         reply = ServeBackend(ToApiRequest(request, logged));
     } else {
         reply = PlainReply(404, "not found");
