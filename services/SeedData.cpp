@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "services/AccessGateJson.h"
+#include "services/FarmSeed.h"
 #include "services/FieldReader.h"
 
 namespace services {
@@ -107,6 +108,11 @@ SeedResult LoadSeedWorld(const std::filesystem::path& folder, TimePoint now) {
     if (std::filesystem::exists(folder / "access-gate.json", code) &&
         (!ReadJsonFile(folder / "access-gate.json", json, result.error) ||
          !ReadAccessGate(json, now, "access-gate.json", result.world.gate, result.error))) {
+        return result;
+    }
+    if (std::filesystem::exists(folder / "farms.json", code) &&
+        (!ReadJsonFile(folder / "farms.json", json, result.error) ||
+         !ReadFarmSeed(json, now, result.world, result.error))) {
         return result;
     }
     result.ok = true;

@@ -14,8 +14,8 @@ struct SeedResult {
 };
 
 // Builds the world from a data folder: players.json (required: a list of players, each with "id",
-// "publicAddress", "refreshTokens" and an optional "leWallet"), weather.json and access-gate.json
-// (optional). Dates are read against `now`.
+// "publicAddress", "refreshTokens" and an optional "leWallet"), weather.json, access-gate.json and
+// farms.json (optional; see FarmSeed.h). Dates are read against `now`.
 SeedResult LoadSeedWorld(const std::filesystem::path& folder, TimePoint now);
 
 }  // namespace services

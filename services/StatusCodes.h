@@ -12,4 +12,14 @@ constexpr int kCaptchaRequired = 556;     // never sent by itself; tests force i
 constexpr int kBadRequest = 100;          // body or arguments malformed
 constexpr int kUnsupportedClient = 101;   // token refresh from an unknown client identifier
 
+// Farm refusals.
+constexpr int kNotEnoughTools = 201;    // the player has no use left of that tool
+constexpr int kFarmNotFound = 300;      // no farm of the player's has that id
+constexpr int kFarmNotReady = 301;      // removing the plant of a farm that is not cancelled
+constexpr int kNothingToHarvest = 302;  // no LE waiting on that farm (or on any, for harvest-all)
+constexpr int kFarmStopped = 303;       // a tool on a cancelled farm; stopping an empty slot
+constexpr int kToolNotFound = 340;      // a tool id outside the shop's tools (or not offered yet)
+constexpr int kToolNotNeeded =
+    341;  // water on a farm that is not thirsty, a crow tool without crow
+
 }  // namespace services::status
