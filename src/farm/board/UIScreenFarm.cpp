@@ -1,0 +1,451 @@
+#include "farm/board/UIScreenFarm.h"
+
+#include <algorithm>
+
+#include "core/effects/TweenTextExtension.h"
+#include "core/foundation/EventDispatcher.h"
+#include "core/foundation/Helper.h"
+#include "core/foundation/StringExtension.h"
+#include "core/net/Config.h"
+#include "core/net/FarmingServices.h"
+#include "core/net/ReplyEnvelope.h"
+#include "core/player/UserModel.h"
+#include "core/startup/UIMain.h"
+#include "core/ui/views/UiParts.h"
+#include "engine/base/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
+#include "farm/board/EnumToolId.h"
+#include "farm/board/FarmRecord.h"
+
+namespace Tweens = engine::Tweens;
+using Dravik::Tessel::UserModel;
+using TypeNotice = UINotice::TypeNotice;
+
+namespace {
+
+void ErrorToast(int status) {
+    if (UIMain::Instance && UIMain::Instance->uiToast) {
+        UIMain::Instance->uiToast->Show("Error", Helper::GetErrorMessage(status),
+                                        TypeNotice::Error);
+    }
+}
+
+UIItemCardFull* NoCard() {
+    return nullptr;
+}
+
+}  // namespace
+
+void UIScreenFarm::Awake() {
+    filters = FarmRecord::Filters();
+    auto& bus = EventDispatcher::Instance();
+    bus.RegisterListener(EventID::SelectFarm, *this, &UIScreenFarm::SelectFarm);
+    bus.RegisterListener(EventID::ApplyTool, *this, &UIScreenFarm::RequestApplyTool);
+    bus.RegisterListener(EventID::UserInfoChanged, *this, &UIScreenFarm::UserTokenQBXChanged);
+    bus.RegisterListener(EventID::UserInfoChanged, *this, &UIScreenFarm::UserInfoChanged);
+}
+
+void UIScreenFarm::OnDestroy() {
+    auto* bus = EventDispatcher::TryInstance();
+    if (!bus) return;
+    bus->RemoveListener(EventID::SelectFarm, *this, &UIScreenFarm::SelectFarm);
+    bus->RemoveListener(EventID::ApplyTool, *this, &UIScreenFarm::RequestApplyTool);
+    bus->RemoveListener(EventID::UserInfoChanged, *this, &UIScreenFarm::UserTokenQBXChanged);
+    bus->RemoveListener(EventID::UserInfoChanged, *this, &UIScreenFarm::UserInfoChanged);
+}
+
+void UIScreenFarm::Show() {
+    if (!cardsGathered_ && contentList) {
+        cardsGathered_ = true;
+        uiItemCardFullList.clear();
+        for (auto* child : contentList->gameObject().children()) {
+            if (auto* card = child->GetComponent<UIItemCardFull>())
+                uiItemCardFullList.emplace_back(card);
+        }
+    }
+    if (txtQbx) txtQbx->setText("0");
+    if (txtLe) txtLe->setText("0");
+    EventDispatcher::Instance().PostEvent(EventID::SelectFarm, std::any(NoCard()));
+    if (uiFarmTools) uiFarmTools->Hide();
+    if (rectHeader) {
+        if (cvGroupHeader) {
+            Tweens::KillTarget(*cvGroupHeader);
+            cvGroupHeader->setAlpha(0);
+            Tweens::Fade(*cvGroupHeader, 1, kHeaderDuration).SetEase(engine::Ease::OutCirc);
+        }
+        Tweens::KillTarget(*rectHeader);
+        rectHeader->setAnchoredPosition({rectHeader->anchoredPosition().x, kHeaderStartY});
+        Tweens::AnchorPosY(*rectHeader, 0, kHeaderDuration).SetEase(engine::Ease::OutCirc);
+    }
+    SetOffsetPage(0);
+    HideAllCards();
+    UIBaseScreen::Show();
+    RequestLoadFarmsStats();
+    RequestMyTools();
+    RequestLoadFarms();
+}
+
+void UIScreenFarm::Hide() {
+    HideAllCards();
+    farmSelected = nullptr;
+    UIBaseScreen::Hide();
+}
+
+void UIScreenFarm::ShowAnimation() {
+    if (!cvGroup) return;
+    Tweens::KillTarget(*cvGroup);
+    cvGroup->setAlpha(0);
+    Tweens::Fade(*cvGroup, 1, kFadeIn).SetEase(engine::Ease::OutCirc);
+}
+
+void UIScreenFarm::HideAllCards() {
+    for (auto& card : uiItemCardFullList) {
+        if (card) card->gameObject().SetActive(false);
+    }
+}
+
+void UIScreenFarm::SelectFarm(const std::any& payload) {
+    const auto* card = std::any_cast<UIItemCardFull*>(&payload);
+    farmSelected = card && *card ? *card : nullptr;
+    if (uiFarmTools) {
+        // The slots follow the bus themselves; the bar only needs its layout.
+        uiFarmTools->RelayoutNextFrame();
+    }
+}
+
+UIItemCardFull* UIScreenFarm::CardOfFarm(const std::string& farmId) const {
+    for (const auto& card : uiItemCardFullList) {
+        if (card && card->gameObject().activeSelf() && card->HasRecord() && card->Id == farmId) {
+            return card.get();
+        }
+    }
+    return nullptr;
+}
+
+void UIScreenFarm::RequestApplyTool(const std::any& payload) {
+    const auto* tool = std::any_cast<Json>(&payload);
+    if (!tool || tool->is_null() || !farmSelected || !farmSelected->HasRecord()) return;
+    if (FarmRecord::Text(farmSelected->data, "stage") == "cancelled") {
+        if (UIMain::Instance && UIMain::Instance->uiToast) {
+            UIMain::Instance->uiToast->Show("Error", "Farm is Canceled", TypeNotice::Error);
+        }
+        return;
+    }
+    // Each request carries its own farm and tool, so replies never play on another farm.
+    const std::string farmId = FarmRecord::Id(farmSelected->data);
+    const int toolId = static_cast<int>(FarmRecord::Integer(*tool, "toolId"));
+    engine::Ref<UIScreenFarm> self(this);
+    FarmingServices::RequestApplyTool(
+        farmId, toolId,
+        [self, farmId, toolId](const std::string& reply) {
+            if (self) self->ApplyToolSuccess(farmId, toolId, reply);
+        },
+        nullptr);
+}
+
+void UIScreenFarm::ApplyToolSuccess(const std::string& farmId, int toolId,
+                                    const std::string& reply) {
+    auto parsed = ReplyEnvelope::Parse(reply);
+    if (!parsed) return;
+    const int status = ReplyEnvelope::Status(*parsed);
+    if (status != 0) {
+        ErrorToast(status);
+        return;
+    }
+    if (auto* card = CardOfFarm(farmId)) {
+        if (toolId == static_cast<int>(EnumToolId::Water)) card->ShowEffectWater();
+        if (toolId == static_cast<int>(EnumToolId::Crow)) card->ShowEffectChaseCrow();
+    }
+    RequestLoadFarmsStats();
+    RequestMyTools();
+    RequestLoadFarmsApply(farmId);
+}
+
+void UIScreenFarm::RequestLoadFarmsApply(const std::string& farmId) {
+    engine::Ref<UIScreenFarm> self(this);
+    FarmingServices::RequestFarms(
+        offsetPage,
+        [self, farmId](const std::string& reply) {
+            if (self) self->LoadFarmsApply(farmId, reply);
+        },
+        nullptr);
+}
+
+void UIScreenFarm::LoadFarmsApply(const std::string& farmId, const std::string& reply) {
+    auto parsed = ReplyEnvelope::Parse(reply);
+    if (!parsed || ReplyEnvelope::Status(*parsed) != 0) return;
+    const auto& data = ReplyEnvelope::Data(*parsed);
+    if (!data.is_array()) return;
+    auto* card = CardOfFarm(farmId);
+    if (!card) return;
+    for (const auto& record : data) {
+        if (FarmRecord::Id(record) == farmId) {
+            engine::Log::Info("Update Status:" + record.dump());
+            card->UpdateStatus(record);
+            return;
+        }
+    }
+}
+
+void UIScreenFarm::UserTokenQBXChanged(const std::any&) {
+    if (!txtQbx) return;
+    engine::Ref<UIScreenFarm> self(this);
+    TweenTextExtension::DOTextDot(*txtQbx, UserModel::Instance().UserTokenQBX(), kCount)
+        .OnComplete([self] {
+            if (self) self->Relayout();
+        });
+}
+
+void UIScreenFarm::UserInfoChanged(const std::any&) {
+    if (!txtLe) return;
+    engine::Ref<UIScreenFarm> self(this);
+    TweenTextExtension::DOTextDot(*txtLe, UserModel::Instance().UserLE(), kCount)
+        .OnComplete([self] {
+            if (self) self->Relayout();
+        });
+}
+
+void UIScreenFarm::Relayout() {
+    if (!UIMain::Instance || !layoutGroup) return;
+    engine::Ref<engine::ui::HorizontalLayoutGroup> layout = layoutGroup;
+    UIMain::Instance->UpdateCanvas(
+        [layout] {
+            if (layout) {
+                engine::ui::LayoutRebuilder::MarkLayoutForRebuild(
+                    engine::ui::Rt(layout->gameObject()));
+            }
+        },
+        -1);
+}
+
+void UIScreenFarm::OnBtnNewFarm() {
+    // The slot chooser joins the UI root with its own screen.
+    engine::Log::Info("OnBtnNewFarm");
+}
+
+void UIScreenFarm::OnBtnFilter() {
+    // The plant filter popup comes later; its texts already travel with every page request.
+    RequestLoadFarms();
+}
+
+void UIScreenFarm::OnBtnSetting() {
+    if (UIMain::Instance && UIMain::Instance->uiPopupSetting) {
+        UIMain::Instance->uiPopupSetting->Show();
+    }
+}
+
+void UIScreenFarm::OnBtnHarvestAll() {
+    engine::Ref<UIScreenFarm> self(this);
+    FarmingServices::RequestHarvestAll(
+        [self](const std::string& reply) {
+            if (self) self->HarvestAllSuccess(reply);
+        },
+        nullptr);
+}
+
+void UIScreenFarm::ReloadAfterAction() {
+    RequestLoadFarms();
+    RequestMyTools();
+    RequestLoadFarmsStats();
+}
+
+void UIScreenFarm::HarvestAllSuccess(const std::string& reply) {
+    auto parsed = ReplyEnvelope::Parse(reply);
+    if (!parsed) return;
+    const int status = ReplyEnvelope::Status(*parsed);
+    if (status != 0) {
+        ErrorToast(status);
+        return;
+    }
+    engine::Ref<UIScreenFarm> self(this);
+    bool any = false;
+    for (auto& card : uiItemCardFullList) {
+        if (!card || !card->ShowsHarvestSign()) continue;
+        any = true;
+        const int amount = static_cast<int>(FarmRecord::Integer(card->data, "totalHarvest"));
+        card->ShowEffectHarvest(amount, UIItemCardFull::kParticles, [self] {
+            if (self) self->ReloadAfterAction();
+        });
+    }
+    // Farms harvested off this page still change the totals, the tools and the page.
+    if (!any) ReloadAfterAction();
+}
+
+void UIScreenFarm::HarvestPlant(int amount) {
+    auto& user = UserModel::Instance();
+    UserFarmingStats stats = user.FarmingStats.value_or(UserFarmingStats{});
+    stats.leWallet += amount;
+    stats.totalHarvestable -= amount;
+    user.FarmingStats = stats;
+    UpdateBtnHarvestAll(stats.totalHarvestable);
+}
+
+void UIScreenFarm::UpdateBtnHarvestAll(int total) {
+    if (!btnHarvestAll) return;
+    auto* holder = btnHarvestAll->parent() ? btnHarvestAll->parent() : btnHarvestAll.get();
+    holder->SetActive(total > 0);
+}
+
+void UIScreenFarm::DeactiveFarmSuccess(const std::string& reply) {
+    auto parsed = ReplyEnvelope::Parse(reply);
+    if (!parsed) return;
+    const int status = ReplyEnvelope::Status(*parsed);
+    if (status != 0) {
+        ErrorToast(status);
+        return;
+    }
+    ResetContentX();
+    RequestLoadFarmsStats();
+    RequestMyTools();
+    RequestLoadFarms();
+    EventDispatcher::Instance().PostEvent(EventID::SelectFarm, std::any(NoCard()));
+}
+
+void UIScreenFarm::ResetContentX() {
+    if (contentList) contentList->setAnchoredPosition({0, contentList->anchoredPosition().y});
+}
+
+void UIScreenFarm::SetOffsetPage(int page) {
+    offsetPage = page;
+    if (uiPage) uiPage->ToPage(page);
+}
+
+void UIScreenFarm::OnBtnNextPage() {
+    if (!uiPage || offsetPage >= uiPage->GetTotalPage() - 1) return;
+    HideAllCards();
+    SetOffsetPage(offsetPage + 1);
+    if (scrollItem) scrollItem->StopMovement();
+    ResetContentX();
+    RequestLoadFarms();
+}
+
+void UIScreenFarm::OnBtnBackPage() {
+    if (offsetPage <= 0) return;
+    HideAllCards();
+    SetOffsetPage(offsetPage - 1);
+    if (scrollItem) scrollItem->StopMovement();
+    ResetContentX();
+    RequestLoadFarms();
+}
+
+void UIScreenFarm::OnPageEnd(const std::string& text) {
+    int page = StringExtension::ToIntPage(text).value_or(1) - 1;
+    if (uiPage) page = std::min(page, std::max(uiPage->GetTotalPage(), 0));
+    SetOffsetPage(std::max(page, 0));
+    RequestLoadFarms();
+}
+
+void UIScreenFarm::RequestLoadFarms() {
+    engine::Ref<UIScreenFarm> self(this);
+    FarmingServices::RequestFarms(
+        offsetPage,
+        [self](const std::string& reply) {
+            if (self) self->LoadFarms(reply);
+        },
+        nullptr);
+}
+
+void UIScreenFarm::RequestLoadFarmsStats() {
+    engine::Ref<UIScreenFarm> self(this);
+    FarmingServices::RequestFarmsStats(
+        [self](const std::string& reply) {
+            if (self) self->LoadFarmingStats(reply);
+        },
+        nullptr);
+}
+
+void UIScreenFarm::RequestMyTools() {
+    engine::Ref<UIFarmTools> tools = uiFarmTools;
+    FarmingServices::RequestMyTools(
+        [tools](const std::string& reply) {
+            if (tools) tools->LoadMyTools(reply);
+        },
+        nullptr);
+}
+
+void UIScreenFarm::LoadFarms(const std::string& reply) {
+    // The reply holds farm data only; no token travels in it.
+    engine::Log::Info("LoadFarms:" + reply);
+    auto parsed = ReplyEnvelope::Parse(reply);
+    if (!parsed || ReplyEnvelope::Status(*parsed) != 0) return;
+    const auto& data = ReplyEnvelope::Data(*parsed);
+    std::vector<Json> list;
+    if (data.is_array()) list.assign(data.begin(), data.end());
+    FarmRecord::SortByRank(list);
+    engine::Log::Info("List:" + std::to_string(list.size()));
+    if (list.empty() && offsetPage > 0) {
+        SetOffsetPage(offsetPage - 1);
+        RequestLoadFarms();
+        return;
+    }
+    if (list.empty()) {
+        if (boxListFarm) boxListFarm->SetActive(false);
+        if (uiPage) uiPage->gameObject().SetActive(false);
+        if (boxListFarmEmpty) boxListFarmEmpty->SetActive(true);
+        if (imgSeasonEmpty) {
+            imgSeasonEmpty->setSprite(
+                AppViews::SpriteAt(("season/New_" + UIMain::NameSeason).c_str()));
+        }
+        return;
+    }
+    if (boxListFarm) boxListFarm->SetActive(true);
+    if (uiPage) uiPage->gameObject().SetActive(true);
+    if (boxListFarmEmpty) boxListFarmEmpty->SetActive(false);
+    size_t index = 0;
+    for (; index < uiItemCardFullList.size(); ++index) {
+        auto& card = uiItemCardFullList[index];
+        if (!card) continue;
+        if (index > list.size()) {
+            card->gameObject().SetActive(false);
+            continue;
+        }
+        card->gameObject().SetActive(true);
+        card->transform().setLocalScale({1, 1, 1});
+        card->Init(static_cast<int>(index), index < list.size() ? list[index] : Json(), this);
+    }
+    if (contentList) {
+        engine::Ref<engine::ui::RectTransform> content = contentList;
+        if (UIMain::Instance) {
+            UIMain::Instance->UpdateCanvas(
+                [content] {
+                    if (content) engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*content);
+                },
+                -1);
+        }
+    }
+    int total = 1;
+    if (parsed->contains("total")) {
+        total = static_cast<int>(FarmRecord::Integer(*parsed, "total", 1));
+    }
+    if (uiPage) uiPage->Init(total, offsetPage, Config::LIMIT_PAGE);
+    if (farmSelected) {
+        EventDispatcher::Instance().PostEvent(EventID::SelectFarm, std::any(farmSelected.get()));
+    }
+}
+
+void UIScreenFarm::LoadFarmingStats(const std::string& reply) {
+    auto parsed = ReplyEnvelope::Parse(reply);
+    if (!parsed || ReplyEnvelope::Status(*parsed) != 0) return;
+    const auto& data = ReplyEnvelope::Data(*parsed);
+    if (!data.is_object()) return;
+    UserFarmingStats stats;
+    try {
+        stats = data.get<UserFarmingStats>();
+    } catch (const nlohmann::json::exception&) {
+        engine::Log::Error(
+            "LoadFarmingStats: the farming totals cannot be read; kept as they were");
+        return;
+    }
+    auto& user = UserModel::Instance();
+    user.FarmingStats = stats;
+    user.UserLE(stats.leWallet);
+    if (txtLe) {
+        engine::Ref<UIScreenFarm> self(this);
+        TweenTextExtension::DOTextDot(*txtLe, user.UserLE(), kCount).OnComplete([self] {
+            if (self) self->Relayout();
+        });
+    }
+    UpdateBtnHarvestAll(stats.totalHarvestable);
+}
