@@ -1,5 +1,6 @@
 #include "services/Backend.h"
 
+#include "services/FarmEndpoints.h"
 #include "services/LoginEndpoints.h"
 #include "services/ServiceLog.h"
 #include "services/StatusCodes.h"
@@ -37,6 +38,7 @@ Backend::Backend(World seed, const ServerClock& clock, BackendOptions options)
       random_(options_.seed),
       tokens_(random_, options_.accessTokenLifetime) {
     AddLoginEndpoints(router_);
+    AddFarmEndpoints(router_);
 }
 
 std::string Backend::PatternFor(std::string_view method, std::string_view path) const {

@@ -16,8 +16,8 @@ struct World {
     AccessGate gate;
     std::vector<Article> toolArticles;
     std::vector<Article> sunflowerArticles;
-    bool farmListTotal =
-        true;  // "v2/farms/" sends "total"; tests turn it off for the one-page case
+    // "v2/farms/" sends "total"; tests turn it off for a list without it.
+    bool farmListTotal = true;
 
     Player* FindPlayer(std::string_view id);
     Player* FindPlayerByRefreshToken(std::string_view refreshToken);

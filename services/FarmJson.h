@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "services/FarmWorld.h"
+
+namespace services {
+
+// One element of the "v2/farms/" list: "_id", "landId", "plantId" (an exact JSON integer),
+// "plant" (null for a slot without plant), "land", "stage", "totalHarvest", the three flags,
+// "activeTools" and the four dates ("YYYY-MM-DDTHH:MM:SS.000Z", or null).
+nlohmann::json FarmRecordJson(const FarmWorld& world, const Farm& farm);
+
+// The "data" of "farming-stats".
+nlohmann::json FarmingStatsJson(const FarmingStats& stats);
+
+// The "data" of "my-tools": {"toolId", "usages"} per owned tool, in the player's order.
+nlohmann::json ToolsJson(const std::vector<Tool>& tools);
+
+// The nine element keys, each 1 or 0, as lands and slots carry them.
+nlohmann::json ElementsJson(const Elements& elements);
+
+}  // namespace services
