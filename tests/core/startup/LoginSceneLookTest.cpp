@@ -15,7 +15,7 @@ protected:
     LoginSceneLookTest() : app(true) {
         BuildLoginScene();
         root = UIMain::Instance.get();
-        app.Run(6);  // the greeting has come and gone
+        app.Run(2);  // the login screen has come in
     }
     engine::Rgba8 Pixel(int x, int y) { return app.renderer->ReadPixels().PixelBytesAt(x, y); }
     // The dimmed backdrop is darker than the bright sky it covers.
@@ -28,7 +28,7 @@ protected:
 TEST_F(LoginSceneLookTest, EveryViewDrawsWithTheAppsPictures) {
     EXPECT_FALSE(app.log.Contains("SpriteCache"));
     EXPECT_FALSE(app.log.Contains("not found"));
-    app.Save("welcome");
+    app.Save("login_screen");
     EXPECT_FALSE(Dimmed());
 
     root->uiPopupSetting->Show();
@@ -69,7 +69,7 @@ TEST_F(LoginSceneLookTest, EveryViewDrawsWithTheAppsPictures) {
     root->uiToast->Show("Error", "The farm could not be reached. Please try again.",
                         UINotice::TypeNotice::Error);
     app.Run(0.5);
-    app.Save("welcome_toast");
+    app.Save("login_toast");
 }
 
 }  // namespace
