@@ -79,8 +79,9 @@ void QRDecodeTest::ShowStatus() {
     const bool noCamera = !scanner || scanner->state() == engine::CameraState::NoCamera;
     if (txtStatus) {
         txtStatus->gameObject().SetActive(noCamera);
-        std::string why = scanner ? scanner->statusText() : "";
-        txtStatus->setText(why.empty() ? kNoCamera : std::string(kNoCamera) + "\n" + why);
+        const std::string why = scanner ? scanner->statusText() : "";
+        const bool sameWords = why.empty() || why == kNoCamera;
+        txtStatus->setText(sameWords ? kNoCamera : std::string(kNoCamera) + "\n" + why);
     }
     if (scanLineObj && noCamera) scanLineObj->SetActive(false);
 }

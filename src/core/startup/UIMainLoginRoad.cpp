@@ -148,7 +148,9 @@ void UIMain::LoadFarmStatus(const std::string& data) {
     const bool admitted = farm.is_object() && farm.contains("status") &&
                           farm["status"].is_number_integer() && farm["status"].get<int>() == 1;
     if (admitted) {
-        if (Helper::CheckUpgradeVersion(ReplyEnvelope::JsonText(farm, "version"))) {
+        const std::string version = ReplyEnvelope::JsonText(farm, "version");
+        if (Helper::CheckUpgradeVersion(version)) {
+            engine::Log::Info("A newer version is out: " + version);
             if (uiNotifyConfirm) {
                 uiNotifyConfirm->Show(
                     "UPDATE", "Please update new version!",

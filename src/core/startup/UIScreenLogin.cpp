@@ -153,6 +153,7 @@ void UIScreenLogin::LoginWithPicture(const std::filesystem::path& path, int maxS
             engine::QrDecoder::Decode(Resize(texture, texture.Width() / 2, texture.Height() / 2));
     }
     if (!result) {
+        engine::Log::Warning(std::string(kReadFailed) + " " + path.string());
         if (auto* root = Root(); root && root->uiToast)
             root->uiToast->Show("Error", kReadFailed, UINotice::TypeNotice::Error);
         return;

@@ -119,11 +119,12 @@ protected:
         }
         return false;
     }
-    // Runs until no request is in flight (and one frame more for their callbacks).
+    // Runs until no request has been in flight for a few frames: a reply resumes its routine a
+    // frame later, and that routine may send the next request.
     bool Settle(int maxFrames = 3000) {
-        bool settled = RunUntil([this] { return http().pendingCount() == 0; }, maxFrames);
-        test->Frame();
-        return settled;
+        int quiet = 0;
+        return RunUntil([&] { return (quiet = http().pendingCount() == 0 ? quiet + 1 : 0) >= 3; },
+                        maxFrames);
     }
 
     // The demo player logged in: a live access token from the stand-in, and the refresh token.
