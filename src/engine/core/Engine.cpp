@@ -171,7 +171,10 @@ void Engine::RunStarts() {
         pendingStarts_.clear();
         for (auto& ref : starts) {
             Component* c = ref.get();
-            if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+            // A component already queued for destruction never starts.
+            if (!c || c->started_ || !c->isActiveAndEnabled() || c->isDestroying() ||
+                c->gameObject().isDestroying())
+                continue;
             c->started_ = true;
             Ref<Component> alive(c);
             SafeCall([&] { CallStart(*c); },
