@@ -235,15 +235,17 @@ void UIItemCardFull::UpdateTimeHarvest(const Json& record) {
 }
 
 engine::Routine UIItemCardFull::HarvestCountdown(Json record) {
-    // Counts each second; once the time is reached it asks for the page and totals once and ends,
-    // so a backend that still reports no LE is not asked again and again.
-    while (true) {
+    // Counts each second. Only a countdown that reaches the harvest time while it runs asks for
+    // the page and totals, once: a farm laid out already past its time (the backend still reports
+    // no LE) does not ask again on every reload.
+    auto harvest = FarmRecord::Date(record, "harvestTime");
+    const bool crosses = harvest && harvest->SecondsSince(ServerTime::GetTimeNow()) > 0;
+    while (crosses) {
         co_await engine::WaitSeconds(1);
         auto text = FarmRecord::HarvestAreaText(record, ServerTime::GetTimeNow());
         if (!text) break;
         if (txtHarvest) txtHarvest->setText(*text);
-        auto harvest = FarmRecord::Date(record, "harvestTime");
-        if (!harvest || harvest->SecondsSince(ServerTime::GetTimeNow()) <= 0) {
+        if (harvest->SecondsSince(ServerTime::GetTimeNow()) <= 0) {
             if (uiScreenFarm) {
                 uiScreenFarm->RequestLoadFarms();
                 uiScreenFarm->RequestLoadFarmsStats();

@@ -46,9 +46,9 @@ inline std::filesystem::path ArtifactsDir() {
     return std::filesystem::path(dir && *dir ? dir : "artifacts") / "farm";
 }
 
-// The server clock of every test: 2021-10-05 10:00:00 UTC.
+// The server clock of every test, the stand-in's start: 2021-10-05 09:59:00 UTC.
 inline DateTime Now0() {
-    return *DateTime::ParseIso8601("2021-10-05T10:00:00");
+    return *DateTime::ParseIso8601("2021-10-05T09:59:00");
 }
 // A date text `seconds` from Now0, in the backend's form.
 inline std::string At(double seconds) {
@@ -203,6 +203,7 @@ protected:
             test->Frame(dt);
     }
     void Run(double seconds) { test->Run(seconds); }
+    double Now() { return test->clock().Now(); }
 
     UIItemCardFull& Card(int index) { return *board->uiItemCardFullList.at(index); }
     UIItemCardFull* CardOf(const std::string& id) { return board->CardOfFarm(id); }

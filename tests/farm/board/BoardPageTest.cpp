@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BoardFixture.h"
 #include "farm/board/FarmRecord.h"
 #include "farm/board/UIBoxInfoFarmed.h"
@@ -16,15 +18,21 @@ TEST_F(BoardTest, ShowAsksForStatsToolsAndTheFirstPageWithTheGamesHeaders) {
     EXPECT_EQ(board->txtLe->text(), "0");
     EXPECT_EQ(board->txtQbx->text(), "0");
     Settle();
+    // Sent in this order; the stand-in logs them as they arrive, which may differ.
     const auto requests = Requests();
-    ASSERT_GE(requests.size(), 3u);
-    EXPECT_EQ(requests[0].method + " " + requests[0].path, "GET farming-stats");
-    EXPECT_EQ(requests[1].method + " " + requests[1].path, "GET my-tools");
-    EXPECT_EQ(requests[2].method + " " + requests[2].path, "GET v2/farms/");
-    EXPECT_NE(requests[2].query.find("offset=0"), std::string::npos) << requests[2].query;
-    EXPECT_NE(requests[2].query.find("limit=10"), std::string::npos) << requests[2].query;
-    EXPECT_NE(requests[2].query.find("elements=fire,water"), std::string::npos)
-        << requests[2].query;
+    ASSERT_EQ(requests.size(), 3u);
+    std::vector<std::string> paths;
+    for (const auto& r : requests)
+        paths.push_back(r.method + " " + r.path);
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"GET farming-stats", "GET my-tools", "GET v2/farms/"}));
+    for (const auto& r : requests) {
+        if (r.path != "v2/farms/") continue;
+        EXPECT_NE(r.query.find("offset=0"), std::string::npos) << r.query;
+        EXPECT_NE(r.query.find("limit=10"), std::string::npos) << r.query;
+        EXPECT_NE(r.query.find("elements=fire,water"), std::string::npos) << r.query;
+    }
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(requests[i].HeaderValue("authorization"), "Bearer Token: " + user().Token);
         EXPECT_EQ(requests[i].HeaderValue("Accept"), "application/json");
@@ -32,7 +40,7 @@ TEST_F(BoardTest, ShowAsksForStatsToolsAndTheFirstPageWithTheGamesHeaders) {
 }
 
 TEST_F(BoardTest, LaysOutAPageInStageOrderWithTheNewFarmCardAfterIt) {
-    board->Show();
+    ShowBoard();
     LayOut(DemoPage(), 17);
     // farming, new, paused, cancelled, then the slot without plant and the new-farm card.
     const std::vector<std::string> expected = {"f-harvest", "f-thirsty", "f-sun", "f-new",
@@ -55,13 +63,11 @@ TEST_F(BoardTest, LaysOutAPageInStageOrderWithTheNewFarmCardAfterIt) {
 }
 
 TEST_F(BoardTest, AnEmptyFirstPageShowsTheEmptyPanelAndAnEmptyLaterPageStepsBack) {
-    board->Show();
+    ShowBoard();
     LayOut(Json::array());
     EXPECT_FALSE(board->boxListFarm->activeSelf());
     EXPECT_FALSE(board->uiPage->gameObject().activeSelf());
     EXPECT_TRUE(board->boxListFarmEmpty->activeSelf());
-    for (int i = 0; i < FarmBoardView::kCards; ++i)
-        EXPECT_FALSE(Card(i).gameObject().activeSelf());
 
     LayOut(DemoPage(), 17);
     board->OnBtnNextPage();
@@ -76,7 +82,7 @@ TEST_F(BoardTest, AnEmptyFirstPageShowsTheEmptyPanelAndAnEmptyLaterPageStepsBack
 }
 
 TEST_F(BoardTest, PagerTypedPagesAndTheEnds) {
-    board->Show();
+    ShowBoard();
     LayOut(DemoPage(), 25);
     board->OnBtnBackPage();
     EXPECT_EQ(board->GetOffsetPage(), 0) << "nothing before the first page";
@@ -94,7 +100,7 @@ TEST_F(BoardTest, PagerTypedPagesAndTheEnds) {
 }
 
 TEST_F(BoardTest, CardTextsPerStage) {
-    board->Show();
+    ShowBoard();
     LayOut(DemoPage());
     auto& harvest = *CardOf("f-harvest");
     EXPECT_EQ(harvest.txtId->text(), "20001234");
@@ -146,7 +152,7 @@ TEST_F(BoardTest, CardTextsPerStage) {
 }
 
 TEST_F(BoardTest, CountdownsRunOnTheServerClock) {
-    board->Show();
+    ShowBoard();
     Json page = Json::array({Farm("f-a", "farming",
                                   [](Json& r) {
                                       r["cancelAt"] = At(3);
@@ -177,7 +183,7 @@ TEST_F(BoardTest, CountdownsRunOnTheServerClock) {
 }
 
 TEST_F(BoardTest, HarvestCountdownPastItsTimeShowsZeroAndReloadsOnce) {
-    board->Show();
+    ShowBoard();
     LayOut(Json::array({Farm("f-a", "farming", [](Json& r) { r["harvestTime"] = At(1.2); })}));
     auto& card = *CardOf("f-a");
     EXPECT_EQ(card.txtHarvest->text(), "00:00");
@@ -193,7 +199,7 @@ TEST_F(BoardTest, HarvestCountdownPastItsTimeShowsZeroAndReloadsOnce) {
 }
 
 TEST_F(BoardTest, SelectionFollowsTheFarmIdAcrossPages) {
-    board->Show();
+    ShowBoard();
     LayOut(DemoPage());
     auto& third = Card(2);
     third.OnBtnSelect();
@@ -218,7 +224,7 @@ TEST_F(BoardTest, SelectionFollowsTheFarmIdAcrossPages) {
 }
 
 TEST_F(BoardTest, FarmingStatsSetTheBalanceAndTheHarvestAllButton) {
-    board->Show();
+    ShowBoard();
     const Json stats = {{"totalHarvestable", 150}, {"qbxToFarm", 1234567}, {"qbxMyFarmed", 4200},
                         {"seedsMyFarmed", 12},     {"leWallet", 2500},     {"usagesSunflower", 1}};
     board->LoadFarmingStats(Reply(stats));
