@@ -82,7 +82,7 @@ UIItemCardFull& BuildCard(GameObject& content, int index) {
     GameObject& type = Place(infoTop, "Type", 26, 26, 80, 80);
     auto& imgType = AddSprite(type, "ui/app/elements/fire");
     auto& txtId =
-        Label(infoTop, "Id", 116, 22, 330, 50, "", 34, kCardText, TextAnchor::MiddleLeft, true);
+        Label(infoTop, "Id", 116, 22, 440, 50, "", 30, kCardText, TextAnchor::MiddleLeft, true);
     auto& txtLocation =
         Label(infoTop, "Location", 116, 70, 330, 40, "", 28, kCardSoft, TextAnchor::MiddleLeft);
 
@@ -105,7 +105,7 @@ UIItemCardFull& BuildCard(GameObject& content, int index) {
     GameObject& harvest = Place(card, "Harvest", w - 170, 380, 140, 140);
     auto& imgHarvest = AddSprite(harvest, kHarvestSign);
 
-    GameObject& tools = Place(bottom, "ContentTool", 30, 120, 300, 90);
+    GameObject& tools = Place(bottom, "ContentTool", 30, 108, 300, 90);
     auto& txtPot = Counter(tools, "Pot", 0, "farm/tool_pot");
     auto& txtWater = Counter(tools, "Water", 130, "farm/tool_water");
 

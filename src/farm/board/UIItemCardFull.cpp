@@ -86,8 +86,10 @@ void UIItemCardFull::Init(int index, const Json& record, UIScreenFarm* board) {
 
 void UIItemCardFull::ResizeBox(engine::Vec2 size) {
     if (!boxThis) return;
-    Tweens::KillTarget(*boxThis);
-    Tweens::SizeDelta(*boxThis, size, kResize).SetEase(engine::Ease::Linear).SetId(this);
+    // The resize has an id of its own: killing by the card would also stop the card's scale-in.
+    const engine::TweenId resizeId(&Id);
+    Tweens::Kill(resizeId);
+    Tweens::SizeDelta(*boxThis, size, kResize).SetEase(engine::Ease::Linear).SetId(resizeId);
 }
 
 void UIItemCardFull::UpdateInit(const Json& record, bool /*animate*/) {
