@@ -220,12 +220,7 @@ void App::InstallDevices() {
             };
         gallery_ = std::move(picker);
     }
-    // A picture dropped on the window while no pick is under way logs in like a chosen one.
-    gallery_->onUnaskedPicture = [](const std::filesystem::path& picture) {
-        auto* root = UIMain::Instance.get();
-        auto* login = root ? dynamic_cast<UIScreenLogin*>(root->uiScreenLogin.get()) : nullptr;
-        if (login && login->IsWaitingForCode()) login->LoginWithPicture(picture);
-    };
+    // The login screen takes pictures dropped while no pick is under way.
     pump_->onFileDropped = [this](const std::string& path) { gallery_->OnFileDropped(path); };
 
     if (options_.headless) {

@@ -1,10 +1,15 @@
 #include "core/net/Config.h"
 
+#include <string_view>
+
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/device/Browser.h"
 
 namespace {
+
+// The client identifier names this build's version.
+static_assert(std::string_view(Config::kDefaultClientAgent).ends_with(kAppVersion));
 
 std::string AddressSetting(const engine::Settings& settings, const char* key, const char* def,
                            bool endsWithSlash) {

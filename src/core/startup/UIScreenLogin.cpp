@@ -31,6 +31,20 @@ UIMain* Root() {
 
 void UIScreenLogin::Awake() {
     if (txtVersion) txtVersion->setText("Ver " + Config::VERSION);
+    // A picture dropped on the window while no pick is under way counts as a chosen one.
+    if (auto* gallery = LoginDevices::Gallery()) {
+        engine::Ref<UIScreenLogin> self(this);
+        gallery->onUnaskedPicture = [self](const std::filesystem::path& picture) {
+            if (self && self->IsWaitingForCode()) self->LoginWithPicture(picture);
+        };
+        droppedPictures_ = gallery;
+    }
+}
+
+void UIScreenLogin::OnDestroy() {
+    // The gallery outlives the screen (a reload of the scene makes a new one).
+    if (droppedPictures_ && droppedPictures_ == LoginDevices::Gallery())
+        droppedPictures_->onUnaskedPicture = nullptr;
 }
 
 void UIScreenLogin::Show() {

@@ -4,12 +4,13 @@
 // token in memory yet) applies the forced re-login rule and logs in with the saved refresh token
 // if there is one; otherwise it waits for a QR code from the camera or from a picture.
 //
-// A picture is decoded as it is, then once more at half size; a code arriving while a login is
-// under way is ignored.
+// A picture (chosen, or dropped on the window) is decoded as it is, then once more at half size;
+// a code arriving while a login is under way is ignored.
 #include <filesystem>
 #include <string>
 
 #include "core/ui/UIBaseScreen.h"
+#include "engine/device/GalleryPicker.h"
 #include "engine/render/Image.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Ref.h"
@@ -56,8 +57,11 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     engine::Routine ShowBox();
     engine::Routine updateTimeGroup(std::string nextGroup);
+
+    engine::GalleryPicker* droppedPictures_ = nullptr;
 };

@@ -273,6 +273,16 @@ TEST_F(LoginRoadTest, APictureReadableOnlyAtHalfSizeLogsIn) {
     EXPECT_EQ(Paths(), kRoad);
 }
 
+TEST_F(LoginRoadTest, APictureDroppedOnTheWindowLogsIn) {
+    StartApp();
+    // Not a picture: ignored.
+    gallery.OnFileDropped("/tmp/notes.txt");
+    gallery.OnFileDropped(logintest::SavePicture(MakeQrPicture(kDemoRefreshToken), "dropped"));
+    ASSERT_TRUE(RunUntil([&] { return Active(root->uiScreenFarm.get()); }));
+    EXPECT_EQ(Paths(), kRoad);
+    EXPECT_EQ(gallery.pickCount(), 0);
+}
+
 TEST_F(LoginRoadTest, ACancelledPickOrAnUnreadableFileDoesNothing) {
     StartApp();
     gallery.QueueCancel();
