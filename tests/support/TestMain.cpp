@@ -1,0 +1,33 @@
+// The main of every test executable: each process gets a home folder of its own, so suites that
+// run side by side never share a preference file, a secret store or a cache.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+
+    std::string base = std::filesystem::temp_directory_path() / "tessel-test-XXXXXX";
+    char* made = mkdtemp(base.data());
+    if (!made) {
+        std::perror("mkdtemp");
+        return 2;
+    }
+    const std::filesystem::path home = made;
+    for (const char* sub : {"share", "config", "cache"})
+        std::filesystem::create_directories(home / sub);
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_DATA_HOME", (home / "share").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
+
+    int result = RUN_ALL_TESTS();
+
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
+    return result;
+}
