@@ -25,6 +25,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/world/WorldSystem.h"
 #include "values/EncryptHelper.h"
 
 namespace tessel {
@@ -168,6 +169,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
         engine::FramePhase::Render, [renderer] { renderer->EndFrame(); }, 1000);
 
     engine::ui::UiSystem::Current().SetRenderer(renderer_.get());
+    engine::WorldSystem::Current().SetRenderer(renderer_.get());
     InstallDevices();
     RegisterScenes(engine_->scenes(), *renderer_);
 }
