@@ -149,6 +149,16 @@ std::optional<std::string> HarvestAreaText(const Json& record, const DateTime& n
     return HoursMinutes(harvest->SecondsSince(now));
 }
 
+std::string SeasonPicturePath(std::string_view season) {
+    if (season.empty()) return "";
+    for (char c : season) {
+        bool safe = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                    c == '_' || c == '-';
+        if (!safe) return "";
+    }
+    return "season/New_" + std::string(season);
+}
+
 std::string EncodeSegment(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;

@@ -45,6 +45,10 @@ std::optional<std::string> HarvestAreaText(const Json& record, const DateTime& n
 // Seconds rounded half to even and never below 0, for the countdown texts.
 std::int64_t WholeSeconds(double seconds);
 
+// The season picture "season/New_" + season, or "" when the season name holds anything but
+// letters, digits, "_" and "-" (it comes from the backend and must not walk the asset folders).
+std::string SeasonPicturePath(std::string_view season);
+
 // A path segment with every byte outside the unreserved set percent-encoded.
 std::string EncodeSegment(std::string_view text);
 

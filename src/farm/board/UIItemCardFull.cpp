@@ -102,8 +102,11 @@ void UIItemCardFull::UpdateInit(const Json& record, bool /*animate*/) {
         if (boxNewFarm) boxNewFarm->gameObject().SetActive(true);
         if (boxInfo) boxInfo->gameObject().SetActive(false);
         if (btnSeasonNew) {
-            btnSeasonNew->setSprite(
-                AppViews::SpriteAt(("season/New_" + UIMain::NameSeason).c_str()));
+            // Without a season picture the card keeps its own new-farm art.
+            const std::string path = FarmRecord::SeasonPicturePath(UIMain::NameSeason);
+            if (auto sprite = path.empty() ? nullptr : AppViews::SpriteAt(path.c_str())) {
+                btnSeasonNew->setSprite(std::move(sprite));
+            }
         }
         Id.clear();
         return;

@@ -385,8 +385,11 @@ void UIScreenFarm::LoadFarms(const std::string& reply) {
         if (uiPage) uiPage->gameObject().SetActive(false);
         if (boxListFarmEmpty) boxListFarmEmpty->SetActive(true);
         if (imgSeasonEmpty) {
-            imgSeasonEmpty->setSprite(
-                AppViews::SpriteAt(("season/New_" + UIMain::NameSeason).c_str()));
+            // Without a season picture the panel keeps its own art.
+            const std::string path = FarmRecord::SeasonPicturePath(UIMain::NameSeason);
+            if (auto sprite = path.empty() ? nullptr : AppViews::SpriteAt(path.c_str())) {
+                imgSeasonEmpty->setSprite(std::move(sprite));
+            }
         }
         return;
     }

@@ -103,4 +103,11 @@ TEST(FarmRecord, PathSegmentsArePercentEncoded) {
     EXPECT_EQ(FarmRecord::EncodeSegment("../x"), "..%2Fx");
 }
 
+TEST(FarmRecord, SeasonPicturesOnlyFromPlainNames) {
+    EXPECT_EQ(FarmRecord::SeasonPicturePath("winter"), "season/New_winter");
+    for (const char* bad : {"", "../ui/app/logo", "win ter", "a/b", "x.svg"}) {
+        EXPECT_EQ(FarmRecord::SeasonPicturePath(bad), "") << bad;
+    }
+}
+
 }  // namespace
