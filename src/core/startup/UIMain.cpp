@@ -61,3 +61,11 @@ engine::Routine UIMain::DelayUpdateCanvas(std::function<void()> callback, float 
         co_await engine::WaitSeconds(time);
     if (callback) callback();
 }
+
+// ---- The farm board -------------------------------------------------------------------------
+bool UIMain::ShowFarmBoard(bool fadeIn) {
+    if (!uiScreenFarmBoard) return false;
+    uiScreenFarmBoard->Show();
+    if (fadeIn) uiScreenFarmBoard->ShowAnimation();
+    return true;
+}

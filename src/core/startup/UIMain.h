@@ -24,6 +24,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
+#include "farm/board/UIScreenFarm.h"
 
 class UIMain : public engine::Component {
 public:
@@ -91,6 +92,14 @@ public:
     // From the refresh request until the road ends (in any of its states, or a failure).
     bool IsLoginUnderWay() const { return loginUnderWay_; }
     void EndLogin() { loginUnderWay_ = false; }
+    // ---------------------------------------------------------------------------------------
+
+    // ---- The farm board (farm/board) -----------------------------------------------------
+    // The player's home screen, when the scene holds one.
+    engine::Ref<UIScreenFarm> uiScreenFarmBoard;
+    // Shows the farm board; with `fadeIn` its content fades in as at the end of start-up.
+    // False when the scene holds no board.
+    bool ShowFarmBoard(bool fadeIn);
     // ---------------------------------------------------------------------------------------
 
     std::string typeName() const override { return "UIMain"; }

@@ -39,6 +39,22 @@ TEST_F(BoardTest, ShowAsksForStatsToolsAndTheFirstPageWithTheGamesHeaders) {
     }
 }
 
+TEST_F(BoardTest, TheUiRootOpensTheBoardAndFadesItIn) {
+    EXPECT_FALSE(root->ShowFarmBoard(true)) << "no board held yet";
+    root->uiScreenFarmBoard = board;
+    ASSERT_TRUE(root->ShowFarmBoard(true));
+    EXPECT_TRUE(board->gameObject().activeSelf());
+    EXPECT_EQ(root->uiScreenCurrent.get(), board);
+    EXPECT_FLOAT_EQ(board->cvGroup->alpha(), 0);
+    Run(0.5);
+    EXPECT_GT(board->cvGroup->alpha(), 0.5f);
+    EXPECT_LT(board->cvGroup->alpha(), 1);
+    Run(0.6);
+    EXPECT_FLOAT_EQ(board->cvGroup->alpha(), 1);
+    Settle();
+    EXPECT_EQ(Requests().size(), 3u);
+}
+
 TEST_F(BoardTest, LaysOutAPageInStageOrderWithTheNewFarmCardAfterIt) {
     ShowBoard();
     LayOut(DemoPage(), 17);
