@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 std::string PngBytes(int width, int height) {
     engine::Image picture(width, height);
     picture.Fill({40, 160, 70, 255});
-    fs::path file = fs::path(::testing::TempDir()) / "tessel-download.png";
+    fs::path file = fs::path(std::getenv("HOME")) / "tessel-download.png";
     EXPECT_TRUE(picture.SavePng(file));
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -1,5 +1,6 @@
 // The resource registry: its error tables (key order decides the message), its sprite tables
 // and its one-per-process rule.
+#include <cstdlib>
 #include <fstream>
 
 #include "core/foundation/ErrorTables.h"
@@ -28,7 +29,8 @@ protected:
     }
     // Serves the two tables from a folder of their own.
     void UseTables(const std::string& codes, const std::string& messages) {
-        fs::path dir = fs::path(::testing::TempDir()) / "tessel-error-tables";
+        // The home folder is the test process's own: suites running side by side never share it.
+        fs::path dir = fs::path(std::getenv("HOME")) / "tessel-error-tables";
         fs::create_directories(dir / "errors");
         std::ofstream(dir / "errors/error_code.json") << codes;
         std::ofstream(dir / "errors/error_message.json") << messages;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
+#include <chrono>
 
 #include <functional>
 #include <optional>
@@ -116,8 +118,11 @@ protected:
         return DesktopGalleryPicker(test.engine(),
                                     {{folder / "bin"}, useChooser, {folder / "Pictures"}});
     }
+    // Bounded by time, not by turns: once the chooser closes its output the waits return at
+    // once, and a loaded machine may take a while to reap it.
     bool RunUntil(DesktopGalleryPicker& picker, const std::function<bool()>& done) {
-        for (int i = 0; i < 500 && !done(); ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             test.Frame();
             picker.WaitForChooser(20);
         }
