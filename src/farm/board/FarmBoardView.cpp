@@ -44,8 +44,8 @@ Text& Label(GameObject& parent, const std::string& name, float x, float y, float
 
 // A counter of the card (pot, water): holder > badge > text.
 Text& Counter(GameObject& parent, const std::string& name, float x, const char* icon) {
-    GameObject& holder = Place(parent, name, x, 0, 110, 90);
-    AddSprite(Place(holder, "Icon", 10, 10, 70, 70), icon);
+    GameObject& holder = Place(parent, name, x, 0, 110, 80);
+    AddSprite(Place(holder, "Icon", 10, 14, 60, 60), icon);
     GameObject& badge = Place(holder, "Badge", 64, 0, 46, 46);
     AddSprite(badge, kBadge);
     return AddLabel(Stretch(badge, "Text"), "0", 26, AppLook::kWhite, TextAnchor::MiddleCenter,
@@ -91,13 +91,13 @@ UIItemCardFull& BuildCard(GameObject& content, int index) {
     auto& txtNotice = AddLabel(Stretch(notice, "Text", 10, 6, 10, 6), "", 30, AppLook::kWhite,
                                TextAnchor::MiddleCenter, true);
 
-    GameObject& bottom = Place(card, "Bottom", 0, 460, w, 206);
-    GameObject& leBox = Place(bottom, "BoxLe", 30, 10, 260, 70);
+    GameObject& bottom = Place(card, "Bottom", 0, 450, w, 216);
+    GameObject& leBox = Place(bottom, "BoxLe", 30, 0, 260, 70);
     AddSprite(Place(leBox, "Icon", 0, 5, 60, 60), kLeIcon);
     auto& txtLe = AddLabel(Place(leBox, "Text", 70, 0, 190, 70), "0", 40, AppLook::kSun,
                            TextAnchor::MiddleLeft, true);
     auto& txtInfoLe =
-        Label(bottom, "InfoLe", 30, 80, 300, 44, "", 28, kCardSoft, TextAnchor::MiddleLeft);
+        Label(bottom, "InfoLe", 30, 66, 300, 40, "", 28, kCardSoft, TextAnchor::MiddleLeft);
     GameObject& time = Place(bottom, "Time", 330, 16, 220, 64);
     AddSprite(time, kTimePill);
     auto& txtHarvest = AddLabel(Stretch(time, "Text"), "01:00", 34, AppLook::kWhite,
@@ -105,7 +105,7 @@ UIItemCardFull& BuildCard(GameObject& content, int index) {
     GameObject& harvest = Place(card, "Harvest", w - 170, 380, 140, 140);
     auto& imgHarvest = AddSprite(harvest, kHarvestSign);
 
-    GameObject& tools = Place(bottom, "ContentTool", 30, 108, 300, 90);
+    GameObject& tools = Place(bottom, "ContentTool", 30, 108, 300, 80);
     auto& txtPot = Counter(tools, "Pot", 0, "farm/tool_pot");
     auto& txtWater = Counter(tools, "Water", 130, "farm/tool_water");
 
