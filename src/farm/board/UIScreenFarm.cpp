@@ -190,21 +190,20 @@ void UIScreenFarm::LoadFarmsApply(const std::string& farmId, const std::string& 
 }
 
 void UIScreenFarm::UserTokenQBXChanged(const std::any&) {
-    if (!txtQbx) return;
-    engine::Ref<UIScreenFarm> self(this);
-    TweenTextExtension::DOTextDot(*txtQbx, UserModel::Instance().UserTokenQBX(), kCount)
-        .OnComplete([self] {
-            if (self) self->Relayout();
-        });
+    if (txtQbx) CountTo(*txtQbx, UserModel::Instance().UserTokenQBX());
 }
 
 void UIScreenFarm::UserInfoChanged(const std::any&) {
-    if (!txtLe) return;
+    if (txtLe) CountTo(*txtLe, UserModel::Instance().UserLE());
+}
+
+void UIScreenFarm::CountTo(engine::ui::Text& label, int value) {
+    // A newer balance replaces a count still running, so two counts never fight over the label.
+    Tweens::KillTarget(label);
     engine::Ref<UIScreenFarm> self(this);
-    TweenTextExtension::DOTextDot(*txtLe, UserModel::Instance().UserLE(), kCount)
-        .OnComplete([self] {
-            if (self) self->Relayout();
-        });
+    TweenTextExtension::DOTextDot(label, value, kCount).OnComplete([self] {
+        if (self) self->Relayout();
+    });
 }
 
 void UIScreenFarm::Relayout() {
@@ -444,11 +443,6 @@ void UIScreenFarm::LoadFarmingStats(const std::string& reply) {
     auto& user = UserModel::Instance();
     user.FarmingStats = stats;
     user.UserLE(stats.leWallet);
-    if (txtLe) {
-        engine::Ref<UIScreenFarm> self(this);
-        TweenTextExtension::DOTextDot(*txtLe, user.UserLE(), kCount).OnComplete([self] {
-            if (self) self->Relayout();
-        });
-    }
+    if (txtLe) CountTo(*txtLe, user.UserLE());
     UpdateBtnHarvestAll(stats.totalHarvestable);
 }

@@ -101,6 +101,7 @@ private:
     void HideAllCards();
     void ResetContentX();
     void Relayout();
+    void CountTo(engine::ui::Text& label, int value);
     void ReloadAfterAction();
 
     engine::Ref<UIItemCardFull> farmSelected;
