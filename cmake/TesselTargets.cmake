@@ -66,6 +66,7 @@ function(tessel_benchmark name)
         return()
     endif()
     add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench)
     target_link_libraries(${name} PRIVATE tessel_options ${ARG_DEPS} benchmark::benchmark)
 endfunction()
 

@@ -2,6 +2,8 @@
 // calls over a vector doing the same work.
 #include <benchmark/benchmark.h>
 
+#include "support/BenchRatio.h"
+
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -26,8 +28,6 @@ struct PlainCounter final : PlainBase {
     int ticks = 0;
     void Update() override { benchmark::DoNotOptimize(++ticks); }
 };
-
-double engineNs = 0, baselineNs = 0;
 
 void BM_EngineFrame(benchmark::State& state) {
     engine::TestEngine test;
@@ -55,28 +55,12 @@ void BM_BaselineVirtualLoop(benchmark::State& state) {
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BaselineVirtualLoop)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (auto& run : runs) {
-            double ns = run.GetAdjustedRealTime();
-            if (run.benchmark_name().find("EngineFrame") != std::string::npos) engineNs = ns;
-            if (run.benchmark_name().find("Baseline") != std::string::npos) baselineNs = ns;
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (baselineNs > 0) {
-        std::printf("engine frame / virtual-call baseline ratio: %.2f (aim: within 3)\n",
-                    engineNs / baselineNs);
-    }
+    bench::RunWithRatio(
+        {"EngineFrame", "Baseline", "engine frame / virtual-call baseline", "within 3"});
     benchmark::Shutdown();
     return 0;
 }

@@ -3,6 +3,8 @@
 // is none).
 #include <benchmark/benchmark.h>
 
+#include "support/BenchRatio.h"
+
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -39,8 +41,6 @@ namespace {
 
 constexpr int kCount = 10000;
 constexpr double kDt = 1.0 / 60.0;
-
-double tweenNs = 0, baselineNs = 0;
 
 void BM_TweenFrame(benchmark::State& state) {
     engine::TestEngine test;
@@ -102,27 +102,11 @@ void BM_BaselineLoop(benchmark::State& state) {
 BENCHMARK(BM_TweenFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BaselineLoop)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            double ns = run.GetAdjustedRealTime();
-            if (run.benchmark_name().find("TweenFrame") != std::string::npos) tweenNs = ns;
-            if (run.benchmark_name().find("Baseline") != std::string::npos) baselineNs = ns;
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (baselineNs > 0) {
-        std::printf("tween/baseline ratio: %.2f (aim: within 3)\n", tweenNs / baselineNs);
-    }
+    bench::RunWithRatio({"TweenFrame", "Baseline", "tween/baseline", "within 3"});
     benchmark::Shutdown();
     return 0;
 }

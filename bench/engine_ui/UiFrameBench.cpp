@@ -3,6 +3,8 @@
 // and the same cached text textures straight with the Renderer.
 #include <benchmark/benchmark.h>
 
+#include "support/BenchRatio.h"
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -26,9 +28,6 @@ using namespace engine;
 constexpr int kWidgets = 200;
 constexpr int kLabels = 30;
 constexpr Color kClear{0.9f, 0.95f, 0.9f, 1};
-
-double uiNs = 0;
-double baselineNs = 0;
 
 struct Screen {
     TestEngine test;
@@ -158,25 +157,11 @@ void BM_Baseline(benchmark::State& state) {
 BENCHMARK(BM_UiFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Baseline)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            double ns = run.GetAdjustedRealTime();
-            if (run.benchmark_name().find("UiFrame") != std::string::npos) uiNs = ns;
-            if (run.benchmark_name().find("Baseline") != std::string::npos) baselineNs = ns;
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (baselineNs > 0) std::printf("ui/baseline ratio: %.2f (aim: within 2)\n", uiNs / baselineNs);
+    bench::RunWithRatio({"UiFrame", "Baseline", "ui/baseline", "within 2"});
     benchmark::Shutdown();
     return 0;
 }

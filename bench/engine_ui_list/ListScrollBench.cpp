@@ -5,6 +5,8 @@
 // list frame against the baseline frame (the list's own share should be none).
 #include <benchmark/benchmark.h>
 
+#include "support/BenchRatio.h"
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -76,8 +78,6 @@ constexpr int kRows = 5000;
 constexpr float kRowHeight = 48;
 constexpr int kWidth = 540, kHeight = 960;
 constexpr double kDt = 1.0 / 60.0;
-
-double listNs = 0, baselineNs = 0;
 
 class BenchCell : public ListViewCell {
 public:
@@ -249,28 +249,12 @@ BENCHMARK(BM_ScrollingListFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScrollingListLogicOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BaselineRowsFrame)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            double ns = run.GetAdjustedRealTime();
-            if (run.benchmark_name().find("ScrollingListFrame") != std::string::npos) listNs = ns;
-            if (run.benchmark_name().find("Baseline") != std::string::npos) baselineNs = ns;
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (baselineNs > 0) {
-        std::printf("scrolling list/baseline ratio: %.2f (%d rows in view)\n", listNs / baselineNs,
-                    visibleRows);
-    }
+    bench::RunWithRatio({"ScrollingListFrame", "Baseline", "scrolling list/baseline", "within 2"});
+    std::printf("rows in view: %d\n", visibleRows);
     if (listIdleAllocations >= 0 && baselineAllocations >= 0) {
         std::printf("allocations per drawn frame: idle list %.1f, baseline rows %.1f\n",
                     listIdleAllocations, baselineAllocations);
