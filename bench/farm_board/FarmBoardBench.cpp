@@ -3,7 +3,6 @@
 // cached text textures straight with the Renderer.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +30,7 @@
 #include "engine/ui/UiSystem.h"
 #include "farm/board/FarmBoardView.h"
 #include "farm/board/UIScreenFarm.h"
+#include "support/BenchRatio.h"
 
 namespace {
 
@@ -38,9 +38,6 @@ using namespace engine;
 using Json = nlohmann::ordered_json;
 
 constexpr int kStreamFrames = 30;  // a new stream every half second keeps particles in flight
-
-double boardNs = 0;
-double baselineNs = 0;
 
 Json Page(const DateTime& now) {
     Json data = Json::array();
@@ -187,27 +184,11 @@ void BM_Baseline(benchmark::State& state) {
 BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Baseline)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            double ns = run.GetAdjustedRealTime();
-            if (run.benchmark_name().find("BoardFrame") != std::string::npos) boardNs = ns;
-            if (run.benchmark_name().find("Baseline") != std::string::npos) baselineNs = ns;
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (baselineNs > 0) {
-        std::printf("board/baseline ratio: %.2f (aim: within 2)\n", boardNs / baselineNs);
-    }
+    bench::RunWithRatio({"BoardFrame", "Baseline", "board/baseline", "within 2"});
     benchmark::Shutdown();
     return 0;
 }
