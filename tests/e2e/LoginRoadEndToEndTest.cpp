@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ namespace fs = std::filesystem;
 constexpr const char* kDemoRefreshToken = "tessel-demo-refresh-token";
 const std::vector<std::string> kRoad = {"POST get-token-from-rt", "GET farm-status",
                                         "GET weather-today"};
+// The farm board's own requests once it shows; they arrive in any order.
+const std::multiset<std::string> kBoard = {"GET farming-stats", "GET my-tools", "GET v2/farms/"};
 
 // Dark modules of 8 pixels; `dithered` draws them as a one-pixel checkerboard, readable only
 // once the picture is halved.
@@ -139,6 +142,14 @@ protected:
             paths.push_back(entry.method + " " + entry.path);
         return paths;
     }
+    // The road's requests in their order, then the board's.
+    void ExpectRoadThenBoard(const std::vector<std::string>& road = kRoad) {
+        const auto paths = Paths();
+        ASSERT_GE(paths.size(), road.size());
+        const auto boardStart = paths.begin() + static_cast<std::ptrdiff_t>(road.size());
+        EXPECT_EQ(std::vector<std::string>(paths.begin(), boardStart), road);
+        EXPECT_EQ(std::multiset<std::string>(boardStart, paths.end()), kBoard);
+    }
     int Count(const std::string& path) {
         int count = 0;
         for (const auto& p : Paths())
@@ -161,10 +172,12 @@ protected:
 
     // What the last frame shows, told by a few of its pixels (540 x 960).
     static bool ShowsFarmBoard(const engine::Image& shot) {
-        // The wooden header plank at the top.
-        auto p = shot.PixelBytesAt(150, 95);
-        return p.r > 140 && p.r < 200 && p.g > 115 && p.g < 170 && p.b > 100 && p.b < 160 &&
-               p.r > p.b + 20;
+        // The first farm card's dark panel, beside its plot and below its tools.
+        auto darkPanel = [&](int x, int y) {
+            auto p = shot.PixelBytesAt(x, y);
+            return p.r < 70 && p.g < 70 && p.b < 90 && p.b >= p.r;
+        };
+        return darkPanel(280, 250) && darkPanel(250, 445);
     }
     static bool Dimmed(const engine::Image& shot) {
         // The sky at the top-left corner is bright unless a panel dims it.
@@ -183,9 +196,9 @@ protected:
 TEST_F(LoginRoadEndToEnd, AnAdmittedPlayerReachesTheFarmBoard) {
     GameRun run = Play(8, Save(QrPicture(kDemoRefreshToken), "demo"));
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(Paths(), kRoad);
+    ExpectRoadThenBoard();
     auto requests = server->requests().Entries();
-    ASSERT_EQ(requests.size(), 3u);
+    ASSERT_EQ(requests.size(), kRoad.size() + kBoard.size());
     EXPECT_EQ(requests[0].body, R"({"refreshToken":"tessel-demo-refresh-token"})");
     EXPECT_EQ(requests[0].HeaderValue("User-Agent"), services::kDefaultClientAgent);
     EXPECT_NE(run.log.find("Choosing the login picture"), std::string::npos);
@@ -220,8 +233,8 @@ TEST_F(LoginRoadEndToEnd, TheWaitingPanelAsksAgainWhenItsCountdownEnds) {
             opened = true;
         }
     });
-    EXPECT_EQ(Paths(), (std::vector<std::string>{"POST get-token-from-rt", "GET farm-status",
-                                                 "GET weather-today", "GET farm-status"}));
+    ExpectRoadThenBoard(
+        {"POST get-token-from-rt", "GET farm-status", "GET weather-today", "GET farm-status"});
     EXPECT_TRUE(ShowsFarmBoard(run.screenshot)) << run.log;
 }
 
@@ -261,7 +274,7 @@ TEST_F(LoginRoadEndToEnd, APictureWithoutACodeFailsAfterTheHalfSizeRetry) {
 TEST_F(LoginRoadEndToEnd, APictureReadableOnlyAtHalfSizeLogsIn) {
     GameRun run = Play(8, Save(QrPicture(kDemoRefreshToken, true), "dithered"));
     EXPECT_NE(run.log.find("Try to scale texture to 50%: "), std::string::npos);
-    EXPECT_EQ(Paths(), kRoad);
+    ExpectRoadThenBoard();
     EXPECT_TRUE(ShowsFarmBoard(run.screenshot));
 }
 

@@ -1,5 +1,6 @@
 #include "core/startup/LoginScene.h"
 
+#include "core/effects/VfxTemplates.h"
 #include "core/resources/ResourcesController.h"
 #include "core/startup/UIMain.h"
 #include "core/startup/UIPopupPictures.h"
@@ -17,6 +18,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "farm/board/FarmBoardView.h"
+#include "farm/board/UIScreenFarm.h"
 
 using namespace engine::ui;
 using engine::GameObject;
@@ -57,8 +60,11 @@ UIMain& BuildLoginScene() {
     auto& bg = AppViews::AddSprite(background, AppLook::kBackground);
     bg.preserveAspect = false;
 
+    // The farm board's effects (taps, flying LE, water) come from this spawner.
+    vfx_templates::BuildVfxSpawner(&canvas);
+
     // The login road's screens, below the popups and the toast.
-    UIScreenFarmFrame& farm = LoginViews::BuildFarmFrame(canvas);
+    UIScreenFarm& farm = FarmBoardView::BuildFarmBoard(canvas);
     UIScreenLogin& login = LoginViews::BuildScreenLogin(canvas);
     UIScreenLoading& loadingScreen = LoginViews::BuildScreenLoading(canvas);
     UIMaintain& maintain = LoginViews::BuildMaintain(canvas);
@@ -75,7 +81,7 @@ UIMain& BuildLoginScene() {
     root.loading = &loading;
     root.uiToast = &toast;
     root.uiScreenLogin = &login;
-    root.uiScreenFarm = &farm;
+    root.uiScreenFarmBoard = &farm;
     root.uiScreenLoading = &loadingScreen;
     root.uiMaintain = &maintain;
     root.qrDecode = &qrDecode;

@@ -7,15 +7,16 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
+#include "farm/board/UIScreenFarm.h"
 
 using engine::Ease;
 namespace Tweens = engine::Tweens;
 
 namespace {
 
-UIScreenFarmFrame* Farm() {
-    auto* root = UIMain::Instance.get();
-    return root ? root->uiScreenFarm.get() : nullptr;
+// The placeholder frame stands in only where no farm board was built.
+UIScreenFarmFrame* FallbackFrame(UIMain* root) {
+    return root && !root->uiScreenFarmBoard ? root->uiScreenFarm.get() : nullptr;
 }
 
 }  // namespace
@@ -23,7 +24,10 @@ UIScreenFarmFrame* Farm() {
 void UIScreenLoading::Show() {
     // Not the current screen: the farm board is, behind it.
     gameObject().SetActive(true);
-    if (auto* farm = Farm()) farm->Show();
+    auto* root = UIMain::Instance.get();
+    if (root && !root->ShowFarmBoard(false)) {
+        if (auto* frame = FallbackFrame(root)) frame->Show();
+    }
     if (progress) progress->gameObject().SetActive(false);
     if (logo) logo->gameObject().SetActive(false);
     StopAllRoutines();
@@ -66,5 +70,11 @@ engine::Routine UIScreenLoading::FillProgress() {
     }
     co_await engine::WaitSeconds(0.4);
     Hide();
-    if (auto* farm = Farm()) farm->ShowAnimation();
+    auto* root = UIMain::Instance.get();
+    if (!root) co_return;
+    if (root->uiScreenFarmBoard) {
+        root->uiScreenFarmBoard->ShowAnimation();
+    } else if (auto* frame = FallbackFrame(root)) {
+        frame->ShowAnimation();
+    }
 }

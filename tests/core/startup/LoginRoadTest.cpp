@@ -1,12 +1,15 @@
 // The login road in the start scene against the stand-in services: the QR code from a picture
 // or the camera, the order of the road's requests, the forced re-login rule, the decision on the
 // farm-status reply and the countdowns that ask again.
+#include <set>
+
 #include "core/foundation/Helper.h"
+#include "core/foundation/IntegerExtension.h"
 #include "core/startup/LoginRoadFixture.h"
 #include "core/startup/UIMaintain.h"
-#include "core/startup/UIScreenFarmFrame.h"
 #include "core/startup/UIScreenLoading.h"
 #include "engine/device/QrDecoder.h"
+#include "farm/board/UIScreenFarm.h"
 
 namespace {
 
@@ -16,6 +19,23 @@ using nettest::kDemoRefreshToken;
 
 const std::vector<std::string> kRoad = {"POST get-token-from-rt", "GET farm-status",
                                         "GET weather-today"};
+// The farm board's own requests once it shows; they arrive in any order.
+const std::multiset<std::string> kBoard = {"GET farming-stats", "GET my-tools", "GET v2/farms/"};
+
+std::vector<std::string> FirstOf(const std::vector<std::string>& paths, size_t count) {
+    return {paths.begin(),
+            paths.begin() + static_cast<std::ptrdiff_t>(std::min(count, paths.size()))};
+}
+
+// The road's requests in their order, then the board's.
+void ExpectRoadThenBoard(const std::vector<std::string>& paths,
+                         const std::vector<std::string>& road = kRoad) {
+    EXPECT_EQ(FirstOf(paths, road.size()), road);
+    ASSERT_GE(paths.size(), road.size());
+    EXPECT_EQ(std::multiset<std::string>(paths.begin() + static_cast<std::ptrdiff_t>(road.size()),
+                                         paths.end()),
+              kBoard);
+}
 
 TEST_F(LoginRoadTest, AnAdmittedPlayerGoesThroughTheLoadingScreenToTheFarm) {
     StartApp();
@@ -23,7 +43,7 @@ TEST_F(LoginRoadTest, AnAdmittedPlayerGoesThroughTheLoadingScreenToTheFarm) {
     PickDemoCode();
     ASSERT_TRUE(RunUntil([&] { return Active(root->uiScreenLoading.get()); }));
 
-    EXPECT_EQ(Paths(), kRoad);
+    EXPECT_EQ(FirstOf(Paths(), kRoad.size()), kRoad);
     auto requests = Requests();
     EXPECT_EQ(requests[0].body, R"({"refreshToken":"tessel-demo-refresh-token"})");
     EXPECT_EQ(requests[1].HeaderValue("authorization"), "Bearer Token: " + user().Token);
@@ -31,8 +51,9 @@ TEST_F(LoginRoadTest, AnAdmittedPlayerGoesThroughTheLoadingScreenToTheFarm) {
     EXPECT_EQ(SavedLogin::RefreshToken(), kDemoRefreshToken);
     EXPECT_EQ(UIMain::NameSeason, "winter");
     // The farm board is the current screen, behind the loading screen.
-    EXPECT_EQ(root->uiScreenCurrent.get(), root->uiScreenFarm.get());
-    EXPECT_TRUE(Active(root->uiScreenFarm.get()));
+    EXPECT_EQ(root->uiScreenCurrent.get(), root->uiScreenFarmBoard.get());
+    EXPECT_TRUE(Active(root->uiScreenFarmBoard.get()));
+    EXPECT_FALSE(root->uiScreenFarm);
     EXPECT_FALSE(Active(root->uiScreenLogin.get()));
     EXPECT_FALSE(root->IsLoginUnderWay());
     // The server clock follows the reply.
@@ -45,8 +66,11 @@ TEST_F(LoginRoadTest, AnAdmittedPlayerGoesThroughTheLoadingScreenToTheFarm) {
     EXPECT_FALSE(Active(root->uiScreenLoading.get()));
     EXPECT_FLOAT_EQ(root->uiScreenLoading->progress->value(), 1);
     RunFor(1.1);
-    EXPECT_FLOAT_EQ(root->uiScreenFarm->cvContent->alpha(), 1);
-    EXPECT_EQ(root->uiScreenFarm->txtWallet->text(), Helper::ConvertOwnerId(nettest::kDemoAddress));
+    ASSERT_TRUE(Settle());
+    EXPECT_FLOAT_EQ(root->uiScreenFarmBoard->cvGroup->alpha(), 1);
+    EXPECT_EQ(root->uiScreenFarmBoard->txtLe->text(),
+              IntegerExtension::ToDotNumber(user().UserLE()));
+    ExpectRoadThenBoard(Paths());
 }
 
 TEST_F(LoginRoadTest, ANewerServerVersionShowsTheUpdateDialogOnly) {
@@ -61,7 +85,7 @@ TEST_F(LoginRoadTest, ANewerServerVersionShowsTheUpdateDialogOnly) {
     EXPECT_FALSE(root->uiNotifyConfirm->isHideWhenClick);
     EXPECT_FALSE(root->uiNotifyConfirm->btnCancel->activeSelf());
     EXPECT_FALSE(Active(root->uiScreenLoading.get()));
-    EXPECT_FALSE(Active(root->uiScreenFarm.get()));
+    EXPECT_FALSE(Active(root->uiScreenFarmBoard.get()));
     EXPECT_FALSE(SavedLogin::HasRefreshToken());
 }
 
@@ -95,10 +119,12 @@ TEST_F(LoginRoadTest, AClosedGroupAtTheFirstLoginShowsTheWaitingPanelAndAsksAgai
     RunFor(3);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Count("GET farm-status"), 2);
-    EXPECT_EQ(Paths().size(), 4u);
+    auto road = kRoad;
+    road.push_back("GET farm-status");
+    ExpectRoadThenBoard(Paths(), road);
     // Admitted now: the panel goes and the loading screen opens.
     EXPECT_FALSE(Active(root->uiMaintain.get()));
-    EXPECT_TRUE(Active(root->uiScreenFarm.get()));
+    EXPECT_TRUE(Active(root->uiScreenFarmBoard.get()));
 }
 
 TEST_F(LoginRoadTest, AClosedGroupWithASavedLoginCountsDownOnTheLoginScreenAndLogsInAgain) {
@@ -157,7 +183,7 @@ TEST_F(LoginRoadTest, TheWaitingPanelAsksAgainAMinuteAfterAFailedRequest) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Count("GET farm-status"), failed + 1);
     EXPECT_FALSE(Active(root->uiMaintain.get()));
-    EXPECT_TRUE(Active(root->uiScreenFarm.get()));
+    EXPECT_TRUE(Active(root->uiScreenFarmBoard.get()));
 }
 
 TEST_F(LoginRoadTest, AFarmStatusErrorShowsItsMessageAndTheLoginScreenStays) {
@@ -201,7 +227,7 @@ TEST_F(LoginRoadTest, TheForcedReLoginRule) {
         EXPECT_EQ(preferences->GetString(SavedLogin::kVersion), "2.6.3");
         EXPECT_EQ(log.Count(c.logsInAtOnce ? "isForceLogin:False" : "isForceLogin:True"), 1);
         if (c.logsInAtOnce) {
-            EXPECT_EQ(Paths(), kRoad);
+            ExpectRoadThenBoard(Paths());
             EXPECT_EQ(SavedLogin::RefreshToken(), kDemoRefreshToken);
         } else {
             EXPECT_TRUE(Paths().empty());
@@ -215,7 +241,7 @@ TEST_F(LoginRoadTest, TheForcedReLoginRule) {
 TEST_F(LoginRoadTest, TheSavedLoginIsTriedOnlyWhileNoTokenIsHeld) {
     SaveLogin();
     StartApp();
-    ASSERT_TRUE(RunUntil([&] { return Active(root->uiScreenFarm.get()); }));
+    ASSERT_TRUE(RunUntil([&] { return Active(root->uiScreenFarmBoard.get()); }));
     ASSERT_TRUE(Settle());
     server->requests().Clear();
     // Back to the login screen (as after a failed refresh): it waits for a new code.
@@ -269,8 +295,9 @@ TEST_F(LoginRoadTest, APictureReadableOnlyAtHalfSizeLogsIn) {
     StartApp();
     PickPicture(picture, "dithered");
     EXPECT_EQ(log.Count("Try to scale texture to 50%: "), 1);
-    ASSERT_TRUE(RunUntil([&] { return Active(root->uiScreenFarm.get()); }));
-    EXPECT_EQ(Paths(), kRoad);
+    ASSERT_TRUE(RunUntil([&] { return Active(root->uiScreenFarmBoard.get()); }));
+    ASSERT_TRUE(Settle());
+    ExpectRoadThenBoard(Paths());
 }
 
 TEST_F(LoginRoadTest, APictureDroppedOnTheWindowLogsIn) {
@@ -278,8 +305,9 @@ TEST_F(LoginRoadTest, APictureDroppedOnTheWindowLogsIn) {
     // Not a picture: ignored.
     gallery.OnFileDropped("/tmp/notes.txt");
     gallery.OnFileDropped(logintest::SavePicture(MakeQrPicture(kDemoRefreshToken), "dropped"));
-    ASSERT_TRUE(RunUntil([&] { return Active(root->uiScreenFarm.get()); }));
-    EXPECT_EQ(Paths(), kRoad);
+    ASSERT_TRUE(RunUntil([&] { return Active(root->uiScreenFarmBoard.get()); }));
+    ASSERT_TRUE(Settle());
+    ExpectRoadThenBoard(Paths());
     EXPECT_EQ(gallery.pickCount(), 0);
 }
 
@@ -312,7 +340,7 @@ TEST_F(LoginRoadTest, TheCameraOverlayShownThreeTimesStartsOneLoginPerCode) {
     test->Frames(3);
     camera->FeedImage(MakeQrPicture("tessel-neighbour-refresh-token"));
     ASSERT_TRUE(Settle());
-    ASSERT_TRUE(RunUntil([&] { return Active(root->uiScreenFarm.get()); }));
+    ASSERT_TRUE(RunUntil([&] { return Active(root->uiScreenFarmBoard.get()); }));
     EXPECT_EQ(Count("POST get-token-from-rt"), 1);
     EXPECT_EQ(user().Refresh_Token, kDemoRefreshToken);
 }
@@ -324,7 +352,7 @@ TEST_F(LoginRoadTest, APictureArrivingWhileALoginIsUnderWayIsIgnored) {
     ASSERT_TRUE(RunUntil([&] { return server->controls().HeldCount() == 1; }));
     PickPicture(MakeQrPicture("tessel-neighbour-refresh-token"), "neighbour");
     server->controls().ReleaseHeld();
-    ASSERT_TRUE(RunUntil([&] { return Active(root->uiScreenFarm.get()); }));
+    ASSERT_TRUE(RunUntil([&] { return Active(root->uiScreenFarmBoard.get()); }));
     EXPECT_EQ(Count("POST get-token-from-rt"), 1);
     EXPECT_EQ(user().Refresh_Token, kDemoRefreshToken);
 }

@@ -12,13 +12,13 @@
 #include "core/startup/UIMain.h"
 #include "core/startup/UIMaintain.h"
 #include "core/startup/UIPopupPictures.h"
-#include "core/startup/UIScreenFarmFrame.h"
 #include "core/startup/UIScreenLoading.h"
 #include "core/startup/UIScreenLogin.h"
 #include "core/ui/AppUiTesting.h"
 #include "engine/device/TestCameraScanner.h"
 #include "engine/device/TestGalleryPicker.h"
 #include "engine/storage/MemorySecretStore.h"
+#include "farm/board/UIScreenFarm.h"
 
 namespace {
 
@@ -193,7 +193,7 @@ TEST_F(LoginViewsTest, TheLoadingScreenPlaysItsIntroAndKeepsItsBarFull) {
     auto& loading = *root->uiScreenLoading;
     loading.speed = 2;
     loading.Show();
-    EXPECT_EQ(root->uiScreenCurrent.get(), root->uiScreenFarm.get());
+    EXPECT_EQ(root->uiScreenCurrent.get(), root->uiScreenFarmBoard.get());
     EXPECT_FALSE(loading.logo->gameObject().activeSelf());
     app.Run(0.6);
     EXPECT_TRUE(loading.logo->gameObject().activeSelf());
@@ -206,8 +206,9 @@ TEST_F(LoginViewsTest, TheLoadingScreenPlaysItsIntroAndKeepsItsBarFull) {
     app.Run(0.15);  // 3.0 s
     EXPECT_FALSE(Active(&loading));
     app.Run(1.1);
-    EXPECT_FLOAT_EQ(root->uiScreenFarm->cvContent->alpha(), 1);
-    EXPECT_EQ(root->uiScreenFarm->txtLe->text(), "500 LE");
+    EXPECT_FLOAT_EQ(root->uiScreenFarmBoard->cvGroup->alpha(), 1);
+    // No backend here: the board's balance stays where its show puts it.
+    EXPECT_EQ(root->uiScreenFarmBoard->txtLe->text(), "0");
     app.Save("login_farm");
 
     // A second admission finds the bar full: 2 s + 0.4 s.
