@@ -177,8 +177,9 @@ void Engine::RunStarts() {
                 continue;
             c->started_ = true;
             Ref<Component> alive(c);
-            SafeCall([&] { CallStart(*c); },
-                     c->typeName() + ".Start of '" + c->gameObject().name() + "'");
+            SafeCallLazy(
+                [&] { CallStart(*c); },
+                [&] { return c->typeName() + ".Start of '" + c->gameObject().name() + "'"; });
             if (alive && c->enabledCalled_) lists_->Add(*c);
         }
     }

@@ -8,8 +8,11 @@ namespace engine {
 namespace {
 
 void Call(Component& component, const char* what, void (*invoke)(Component&)) {
-    Engine::SafeCall([&] { invoke(component); }, component.typeName() + "." + what + " of '" +
-                                                     component.gameObject().name() + "'");
+    Engine::SafeCallLazy([&] { invoke(component); },
+                         [&] {
+                             return component.typeName() + "." + what + " of '" +
+                                    component.gameObject().name() + "'";
+                         });
 }
 
 }  // namespace
@@ -107,8 +110,9 @@ void ComponentLifecycle::SetHierarchyActive(GameObject& o, bool active) {
 
     for (size_t i = 0; self && i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
-        Engine::SafeCall([&] { LifecycleAccess::HierarchyChanged(c, active); },
-                         c.typeName() + ".OnHierarchyActiveChanged of '" + o.name() + "'");
+        Engine::SafeCallLazy(
+            [&] { LifecycleAccess::HierarchyChanged(c, active); },
+            [&] { return c.typeName() + ".OnHierarchyActiveChanged of '" + o.name() + "'"; });
     }
 }
 

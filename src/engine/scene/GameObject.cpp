@@ -193,16 +193,17 @@ void GameObject::RemoveComponent(Component& component) {
 void GameObject::NotifyChildrenChanged() {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
-        Engine::SafeCall([&] { c.OnChildrenChanged(); },
-                         c.typeName() + ".OnChildrenChanged of '" + name() + "'");
+        Engine::SafeCallLazy(
+            [&] { c.OnChildrenChanged(); },
+            [&] { return c.typeName() + ".OnChildrenChanged of '" + name() + "'"; });
     }
 }
 
 void GameObject::NotifyParentChanged() {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
-        Engine::SafeCall([&] { c.OnParentChanged(); },
-                         c.typeName() + ".OnParentChanged of '" + name() + "'");
+        Engine::SafeCallLazy([&] { c.OnParentChanged(); },
+                             [&] { return c.typeName() + ".OnParentChanged of '" + name() + "'"; });
     }
 }
 
