@@ -23,6 +23,9 @@ struct BackendOptions {
     std::string clientAgent = kDefaultClientAgent;
     std::chrono::seconds accessTokenLifetime{3600};
     std::optional<std::uint64_t> seed;  // repeatable tokens and ids (tests only)
+    // Where relative picture addresses of the data ("pictures/plants/x.png") are served: the
+    // server's own root, "https://127.0.0.1:<port>/". Empty leaves them relative.
+    std::string pictureRoot;
 };
 
 // What an endpoint works with. The backend's lock is held for the whole call.

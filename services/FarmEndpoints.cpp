@@ -35,7 +35,7 @@ Reply ListFarms(EndpointContext& context, const ApiRequest& request) {
     nlohmann::json page = nlohmann::json::array();
     const std::size_t offset = std::size_t(query.offset);
     for (std::size_t i = offset; i < list.size() && i < offset + std::size_t(query.limit); ++i)
-        page.push_back(FarmRecordJson(farms, *list[i]));
+        page.push_back(FarmRecordJson(farms, *list[i], context.options.pictureRoot));
     if (!context.world.farmListTotal) return Envelope(status::kOk, page);
     return PagedEnvelope(status::kOk, page, int(list.size()));
 }

@@ -13,14 +13,19 @@ nlohmann::json RateJson(const FarmRate& rate) {
     return {{"le", rate.le}, {"hours", rate.hours}};
 }
 
+std::string PictureUrl(const std::string& url, std::string_view root) {
+    if (root.empty() || url.empty() || url.find("://") != std::string::npos) return url;
+    return std::string(root) + (url.front() == '/' ? url.substr(1) : url);
+}
+
 // The "plant" object: a plant or mother tree with its element, or a sunflower without one.
-nlohmann::json PlantJson(const FarmWorld& world, const Farm& farm) {
+nlohmann::json PlantJson(const FarmWorld& world, const Farm& farm, std::string_view pictureRoot) {
     if (const Sunflower* sunflower = world.SunflowerOf(farm)) {
         return {{"sunflowerId", sunflower->sunflowerId}, {"farmConfig", RateJson(sunflower->rate)}};
     }
     if (const Plant* plant = world.PlantOf(farm)) {
         return {{"type", plant->type},
-                {"iconUrl", plant->iconUrl},
+                {"iconUrl", PictureUrl(plant->iconUrl, pictureRoot)},
                 {"farmConfig", RateJson(plant->farmConfig)},
                 {"stats", {{"type", plant->element}}}};
     }
@@ -35,10 +40,11 @@ nlohmann::json ElementsJson(const Elements& e) {
             {"light", int(e.light)}, {"dark", int(e.dark)},       {"metal", int(e.metal)}};
 }
 
-nlohmann::json FarmRecordJson(const FarmWorld& world, const Farm& farm) {
+nlohmann::json FarmRecordJson(const FarmWorld& world, const Farm& farm,
+                              std::string_view pictureRoot) {
     nlohmann::json record = {{"_id", farm.id}, {"landId", farm.landId}};
     if (farm.plantId) record["plantId"] = *farm.plantId;
-    record["plant"] = farm.plantId ? PlantJson(world, farm) : nullptr;
+    record["plant"] = farm.plantId ? PlantJson(world, farm, pictureRoot) : nullptr;
     nlohmann::json land = {{"x", 0}, {"y", 0}};
     if (const Land* found = world.LandOf(farm)) {
         land = {{"x", found->x}, {"y", found->y}, {"elements", ElementsJson(found->elements)}};

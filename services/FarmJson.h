@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -11,7 +12,9 @@ namespace services {
 // One element of the "v2/farms/" list: "_id", "landId", "plantId" (an exact JSON integer),
 // "plant" (null for a slot without plant), "land", "stage", "totalHarvest", the three flags,
 // "activeTools" and the four dates ("YYYY-MM-DDTHH:MM:SS.000Z", or null).
-nlohmann::json FarmRecordJson(const FarmWorld& world, const Farm& farm);
+// A relative "iconUrl" is put under `pictureRoot`.
+nlohmann::json FarmRecordJson(const FarmWorld& world, const Farm& farm,
+                              std::string_view pictureRoot = {});
 
 // The "data" of "farming-stats".
 nlohmann::json FarmingStatsJson(const FarmingStats& stats);

@@ -106,8 +106,6 @@ bool Server::Start() {
         error_ = seed.error;
         return false;
     }
-    backend_ = std::make_unique<Backend>(std::move(seed.world), clock_, options_.backend);
-
     if (options_.https) {
         if (!certificate_.Make(error_)) return false;
         http_ =
@@ -147,6 +145,11 @@ bool Server::Start() {
         port_ = -1;
         return false;
     }
+    // The records' picture addresses need the port, so the backend starts after the bind.
+    options_.backend.pictureRoot = RootUrl();
+    backend_ = std::make_unique<Backend>(std::move(seed.world), clock_, options_.backend);
+    pictures_.Index(options_.dataFolder / "pictures");
+
     thread_ = std::thread([this] {
         http_->listen_after_bind();
         listenEnded_ = true;
@@ -175,6 +178,15 @@ void Server::ResetAll() {
     controls_.Reset();
 }
 
+Reply Server::PictureReply(std::string_view relative) {
+    auto png = pictures_.Png(relative);
+    if (!png) return PlainReply(404, "no such picture");
+    Reply reply;
+    reply.contentType = "image/png";
+    reply.body = std::move(*png);
+    return reply;
+}
+
 Reply Server::ServeBackend(ApiRequest request) {
     requests_.Add(request);
     const std::string pattern = backend_->PatternFor(request.method, request.path);
@@ -196,6 +208,8 @@ void Server::Serve(const httplib::Request& request, httplib::Response& response)
     } else if (const std::string raw = RawPath(request); StartsWith(raw, options_.basePath)) {
         logged = raw.substr(options_.basePath.size());
         reply = ServeBackend(ToApiRequest(request, logged));
+    } else if (StartsWith(path, PictureStore::kPath) && request.method == "GET") {
+        reply = PictureReply(path.substr(std::strlen(PictureStore::kPath)));
     } else {
         reply = PlainReply(404, "not found");
     }

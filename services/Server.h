@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "services/Backend.h"
+#include "services/PictureStore.h"
 #include "services/RequestLog.h"
 #include "services/SelfSignedCertificate.h"
 #include "services/ServerClock.h"
@@ -76,12 +77,14 @@ public:
 private:
     void Serve(const httplib::Request& request, httplib::Response& response);
     Reply ServeBackend(ApiRequest request);
+    Reply PictureReply(std::string_view relative);
 
     ServerOptions options_;
     std::string error_;
     ServerClock clock_;
     TestControls controls_;
     RequestLog requests_;
+    PictureStore pictures_;
     SelfSignedCertificate certificate_;
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<httplib::Server> http_;

@@ -158,7 +158,8 @@ TEST_F(ServicesFarms, RecordsCarryWhatTheCardsRead) {
     EXPECT_EQ(planted["plantId"].get<std::int64_t>(), 12345678123);
     EXPECT_EQ(planted["landId"], 31068917);
     EXPECT_EQ(planted["plant"]["type"], 1);
-    EXPECT_EQ(planted["plant"]["iconUrl"], "https://127.0.0.1/pictures/plants/water_lily.png");
+    // Pictures are served by the services themselves, at their own address.
+    EXPECT_EQ(planted["plant"]["iconUrl"], server_->RootUrl() + "pictures/plants/water_lily.png");
     EXPECT_EQ(planted["plant"]["farmConfig"], (nlohmann::json{{"le", 12}, {"hours", 4}}));
     EXPECT_EQ(planted["plant"]["stats"]["type"], "water");
     EXPECT_EQ(planted["land"]["x"], 3);

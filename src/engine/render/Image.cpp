@@ -81,6 +81,30 @@ std::optional<std::pair<uint32_t, uint32_t>> AnnouncedSize(std::span<const uint8
     return std::nullopt;
 }
 
+// A write-only SDL stream that appends to a byte vector (SDL has no growable memory stream).
+SDL_RWops* AppendingStream(std::vector<uint8_t>& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return Sint64(static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto& bytes = *static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1);
+        const auto* begin = static_cast<const uint8_t*>(data);
+        bytes.insert(bytes.end(), begin, begin + size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
 }  // namespace
 
 Image::Image(int width, int height)
@@ -160,6 +184,21 @@ bool Image::SavePng(const std::filesystem::path& path) const {
         return false;
     }
     return true;
+}
+
+std::optional<std::vector<uint8_t>> Image::EncodePng() const {
+    if (Empty()) {
+        Log::Error("Image: nothing to encode");
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes;
+    SurfacePtr surface = render_detail::BorrowSurface(*this);
+    SDL_RWops* stream = AppendingStream(bytes);
+    if (!surface || !stream || IMG_SavePNG_RW(surface.get(), stream, 1) != 0 || bytes.empty()) {
+        Log::Error(std::string("Image: cannot encode a PNG: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 Rgba8 Image::PixelBytesAt(int x, int y) const {

@@ -40,6 +40,8 @@ public:
 
     // Writes a PNG, creating missing parent folders. False (and an error line) on failure.
     bool SavePng(const std::filesystem::path& path) const;
+    // The PNG file's bytes (a picture to serve or send); nullopt (and an error line) on failure.
+    std::optional<std::vector<uint8_t>> EncodePng() const;
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -63,7 +63,8 @@ UIItemCardFull& BuildCard(GameObject& content, int index) {
     AddSprite(info, kCardPanel, UIItemCardFull::colorUnActive);
 
     GameObject& glow = Stretch(card, "Glow", -10, -10, -10, -10);
-    AddSprite(glow, kGlow);
+    // Drawn over the selected card's face: it must not take the presses meant for the card.
+    AddSprite(glow, kGlow).raycastTarget = false;
 
     // The land and the plant stand on every planted face and on an empty slot.
     GameObject& land = Centered(card, "Land", 390, 260, {0, -40});
@@ -154,7 +155,9 @@ UIItemCardFull& BuildCard(GameObject& content, int index) {
     item.imgHarvest = &imgHarvest;
 
     engine::Ref<UIItemCardFull> self(&item);
-    OnClick(info, [self] {
+    // The whole card selects: a press on its pictures and texts goes up to the card, while its
+    // own buttons (harvest, remove, new farm) keep theirs.
+    OnClick(card, [self] {
         if (self) self->OnBtnSelect();
     });
     OnClick(harvest, [self] {

@@ -51,7 +51,11 @@ TEST(ImageTest, PngRoundTripsThroughFileAndMemory) {
     ASSERT_TRUE(fromFile);
     auto fromBytes = Image::FromBytes(ReadBytes(path));
     ASSERT_TRUE(fromBytes);
-    for (const Image* loaded : {&*fromFile, &*fromBytes}) {
+    auto encoded = image.EncodePng();
+    ASSERT_TRUE(encoded);
+    auto fromEncoded = Image::FromBytes(*encoded);
+    ASSERT_TRUE(fromEncoded);
+    for (const Image* loaded : {&*fromFile, &*fromBytes, &*fromEncoded}) {
         EXPECT_EQ(loaded->Width(), 3);
         EXPECT_EQ(loaded->Height(), 2);
         EXPECT_EQ(loaded->PixelBytesAt(0, 0), kRed);
@@ -68,8 +72,9 @@ TEST(ImageTest, BadInputGivesAMessageNotACrash) {
     EXPECT_FALSE(Image::FromBytes(garbage));
     EXPECT_FALSE(Image::FromBytes({}));
     EXPECT_FALSE(Image().SavePng(ArtifactsDir() / "empty.png"));
+    EXPECT_FALSE(Image().EncodePng());
     EXPECT_FALSE(Image::FromRgba(2, 2, std::vector<uint8_t>(15)));
-    EXPECT_EQ(log.Count("Image: "), 4);
+    EXPECT_EQ(log.Count("Image: "), 5);
     // Out-of-range reads are transparent.
     EXPECT_EQ(Image(2, 2).PixelBytesAt(-1, 5), Rgba8{});
 }

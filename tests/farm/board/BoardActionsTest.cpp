@@ -5,8 +5,10 @@
 #include "BoardFixture.h"
 #include "core/effects/VFXLeFly.h"
 #include "core/foundation/Helper.h"
+#include "engine/ui/UiTestDriver.h"
 #include "farm/board/EnumToolId.h"
 #include "farm/board/FarmRecord.h"
+#include "farm/board/UIBoxInfoFarmed.h"
 
 namespace boardtest {
 namespace {
@@ -168,6 +170,70 @@ TEST_F(BoardActionsTest, WaterOnAThirstyFarmPlaysOnItsCardEvenAfterADeselect) {
     EXPECT_EQ(thirsty->imgLand->sprite(), ResourcesController::Instance().spriteLandGreen)
         << "the card of that farm is refreshed";
     EXPECT_EQ(board->uiFarmTools->uiItemArr[2]->txtNum->text(), "2");
+}
+
+// The same road through real pointer input: every control on it must take the press itself, not
+// lose it to the card's pictures and texts drawn over it.
+TEST_F(BoardActionsTest, APlayerSelectsAndWatersAFarmWithThePointer) {
+    engine::ui::UiTestDriver pointer(*test);
+    const auto tap = [&](engine::GameObject& object) {
+        engine::Vec2 centre;
+        const auto reachable = pointer.CheckClickable(object, &centre);
+        ASSERT_TRUE(reachable) << reachable;
+        pointer.Click(centre);
+    };
+    auto* thirsty = CardOf(kThirsty);
+    ASSERT_NE(thirsty, nullptr);
+    // The card's middle is its land picture: a press there selects the card.
+    tap(thirsty->imgLand->gameObject());
+    ASSERT_EQ(board->GetFarmSelected(), thirsty);
+    Run(0.6);
+    const auto& water = board->uiFarmTools->uiItemArr[2];
+    tap(water->btnApply->gameObject());
+    Settle();
+    const auto requests = Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests[0].path, "farms/apply-tool");
+    EXPECT_EQ(thirsty->imgLand->sprite(), ResourcesController::Instance().spriteLandGreen);
+
+    // Pressing the selected card again lets it go, and the bar slides away.
+    tap(thirsty->gameObject());
+    EXPECT_EQ(board->GetFarmSelected(), nullptr);
+
+    auto* harvestable = CardOf(kHarvestable);
+    const int before = user().UserLE();
+    tap(harvestable->imgHarvest->gameObject());
+    ASSERT_TRUE(RunUntil([&] { return !harvestable->ShowsHarvestSign(); }));
+    Run(1.5);
+    EXPECT_EQ(user().UserLE(), before + 36);
+    Settle();
+    tap(*board->btnHarvestAll);
+    Settle();
+    Run(1.5);
+    Settle();
+    EXPECT_EQ(CountOf(BoardPaths(), "POST farms/harvest-all"), 1);
+}
+
+TEST_F(BoardActionsTest, TheBoardsButtonsTakeTheirPresses) {
+    engine::ui::UiTestDriver pointer(*test);
+    for (const char* name :
+         {"UIMain/UIScreenFarm/Header/Setting", "BtnNewFarm", "BtnFilter", "BtnFarmed"}) {
+        auto* object = engine::ui::UiTestDriver::FindNamed(name);
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_TRUE(pointer.CheckClickable(*object)) << name;
+    }
+    ASSERT_TRUE(pointer.ClickNamed("BtnFarmed"));
+    Run(0.5);
+    auto* totals = FarmBoardView::FarmedInfoOf(*board);
+    ASSERT_NE(totals, nullptr);
+    EXPECT_TRUE(totals->gameObject().activeSelf());
+    totals->gameObject().SetActive(false);
+
+    engine::Vec2 centre;
+    const auto next = pointer.CheckClickable(board->uiPage->imgNext->gameObject(), &centre);
+    ASSERT_TRUE(next) << next;
+    pointer.Click(centre);
+    EXPECT_EQ(board->GetOffsetPage(), 1);
 }
 
 TEST_F(BoardActionsTest, CrowToolChasesTheCrowOfTheFarmThatAskedOnly) {

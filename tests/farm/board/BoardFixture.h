@@ -193,8 +193,10 @@ protected:
         board->Show();
         Settle();
     }
-    // The page laid out from a reply, as if the stand-in had sent it.
+    // The page laid out from a reply, as if the stand-in had sent it at Now0 (its dates count from
+    // there): the frames spent waiting on the network before must not move the countdowns.
     void LayOut(const Json& page, std::optional<int> total = 7) {
+        ServerTime::InitTimeServer(Now0());
         board->LoadFarms(Reply(page, total));
         Frames(2);
     }

@@ -6,7 +6,7 @@
 namespace LoginLook {
 
 // The season background; the season's name is appended ("winter").
-inline constexpr const char* kSeasonBackground = "ui/login/season/Bg_";
+inline constexpr const char* kSeasonBackground = "season/Bg_";
 
 inline constexpr const char* kQrBadge = "ui/login/qr_badge";
 inline constexpr const char* kIconScan = "ui/login/icon_scan";
