@@ -142,9 +142,13 @@ void HttpClient::Poll() {
                                    [&](const auto& t) { return t.get() == raw; });
             if (it == active_.end()) continue;
             auto transfer = *it;
-            active_.erase(it);
             CURLcode code = message->data.result;
             curl_multi_remove_handle(AsMulti(multi_), transfer->easy);
+            if (transfer->RetryOnFreshConnection(code) &&
+                curl_multi_add_handle(AsMulti(multi_), transfer->easy) == CURLM_OK) {
+                continue;
+            }
+            active_.erase(it);
             transfer->inMulti = false;
             transfer->Finish(code);
             ended.push_back(std::move(transfer));

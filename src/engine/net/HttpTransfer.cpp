@@ -159,6 +159,16 @@ size_t HttpTransfer::OnHeader(char* data, size_t size, size_t count, void* self)
     return bytes;
 }
 
+bool HttpTransfer::RetryOnFreshConnection(CURLcode code) {
+    if (code != CURLE_SEND_ERROR || retriedFresh_ || !statusLine_.empty()) return false;
+    retriedFresh_ = true;
+    errorBuffer_[0] = '\0';
+    response.headers.clear();
+    response.body.clear();
+    curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+    return true;
+}
+
 void HttpTransfer::Finish(CURLcode code) {
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);

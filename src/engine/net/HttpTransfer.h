@@ -23,6 +23,10 @@ struct HttpTransfer {
 
     // Makes the easy handle. False, with the reason in `setupError`, when the request cannot go.
     bool Prepare(const std::string& caFile);
+    // True when a failed send should go once more on a new connection: curl may take a kept-alive
+    // TLS connection the server has closed for alive, and gives up after a few such. Nothing
+    // reached the server then, so sending again is safe. Resets what the attempt gathered.
+    bool RetryOnFreshConnection(CURLcode code);
     // Fills `response` from curl's result.
     void Finish(CURLcode code);
     // Fills `response` for a request that was never sent.
@@ -51,6 +55,7 @@ private:
     curl_slist* headerList_ = nullptr;
     std::string statusLine_;
     bool bodyTooLarge_ = false;
+    bool retriedFresh_ = false;
     char errorBuffer_[CURL_ERROR_SIZE] = {};
 };
 

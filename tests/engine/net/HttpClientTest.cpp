@@ -220,6 +220,37 @@ TEST_F(HttpClientTest, AnOwnedReplyStillArrivesWhileTheOwnerLives) {
     EXPECT_EQ(Exchange(request).result, HttpResult::Success);
 }
 
+// Servers close idle kept-alive connections (often after a few seconds). curl can take such a
+// TLS connection for alive and send on it; the request then goes again on a fresh connection
+// instead of failing with "Send failure".
+TEST_F(HttpClientTest, RequestsAfterTheServerClosedIdleConnectionsStillGo) {
+    auto request = [&](const std::string& path, HttpMethod method) {
+        HttpRequest r;
+        r.url = https_.Url(path);
+        r.method = method;
+        return r;
+    };
+    client_.SetCaFile(Certificate().certFile);
+    // Several connections in the client's cache, more than curl retries on its own.
+    int replies = 0;
+    for (int i = 0; i < 8; ++i)
+        client_.Send(request("/echo", HttpMethod::Get), [&](const HttpResponse&) { ++replies; });
+    ASSERT_TRUE(RunUntil([&] { return replies == 8; }));
+
+    const int port = https_.port();
+    https_.Stop();  // every cached connection is now closed by the server
+    LoopbackServer again(&Certificate());
+    again.routes().Post("/echo", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("again", "text/plain");
+    });
+    again.Start(port);
+    auto post = request("/echo", HttpMethod::Post);
+    post.body = "{}";
+    const HttpResponse reply = Exchange(post);
+    EXPECT_EQ(reply.result, HttpResult::Success) << reply.error;
+    EXPECT_EQ(reply.body, "again");
+}
+
 TEST_F(HttpClientTest, ARoutineAwaitsTheReply) {
     std::string method;
     auto routine = [&]() -> Routine {

@@ -23,6 +23,10 @@ LoopbackServer::LoopbackServer(const TestCertificate* tls) {
 }
 
 LoopbackServer::~LoopbackServer() {
+    Stop();
+}
+
+void LoopbackServer::Stop() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -32,8 +36,9 @@ LoopbackServer::~LoopbackServer() {
     if (thread_.joinable()) thread_.join();
 }
 
-void LoopbackServer::Start() {
-    port_ = server_->bind_to_any_port("127.0.0.1");
+void LoopbackServer::Start(int port) {
+    port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1")
+                      : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
     if (port_ <= 0) throw std::runtime_error("loopback server: cannot bind");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // stop() does nothing before the accept loop runs, so wait for it; a server that never

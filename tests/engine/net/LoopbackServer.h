@@ -22,8 +22,10 @@ public:
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     httplib::Server& routes() { return *server_; }
-    // Binds and serves; add the routes first.
-    void Start();
+    // Binds (to `port`, or any free one for 0) and serves; add the routes first.
+    void Start(int port = 0);
+    // Stops serving; its open connections are closed as an idle timeout closes them.
+    void Stop();
     int port() const { return port_; }
     std::string Url(std::string_view path) const;
 
