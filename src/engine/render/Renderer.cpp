@@ -37,6 +37,14 @@ Vec2 SnapToTexelEdges(Vec2 uv, float width, float height) {
     return {SnapCoordinate(uv.x, width), SnapCoordinate(uv.y, height)};
 }
 
+// Edges along the axes (mirroring allowed), so the quad is drawn as rectangle copies.
+bool IsUpright(const Quad& q) {
+    const auto same = [](float a, float b) { return std::abs(a - b) < 1e-4f; };
+    const auto& c = q.corners;
+    return same(c[0].y, c[1].y) && same(c[3].y, c[2].y) && same(c[0].x, c[3].x) &&
+           same(c[1].x, c[2].x);
+}
+
 // The window's first size: the logical size, shrunk to fit most of the display.
 void InitialWindowSize(const RendererSettings& s, int& w, int& h) {
     w = s.windowWidth > 0 ? s.windowWidth : s.logicalWidth;
@@ -307,7 +315,12 @@ void Renderer::DrawSprite(const Sprite& sprite, const Rect& local, const Affine2
 void Renderer::DrawSlicedSprite(const Sprite& sprite, const Quad& quad, Color tint,
                                 const SliceOptions& options) {
     if (!sprite.texture) return;
+    // An upright sliced sprite is drawn as nine rectangle copies, whose edges the backend rounds
+    // one by one: at a fractional place or size (a popup scaling in) neighbours would leave a
+    // one-pixel seam between them. Its grid lines go to whole device pixels so they meet.
+    snapWholePixels_ = IsUpright(quad);
     DrawMesh(sprite.texture.get(), SlicedSpriteMesh(sprite, quad, tint, options));
+    snapWholePixels_ = false;
 }
 
 void Renderer::DrawSlicedSprite(const Sprite& sprite, const Rect& local, const Affine2D& transform,
@@ -351,7 +364,8 @@ void Renderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vert
         // Snapping to 1/64 px drops float noise (85.00001), so pieces that meet on a pixel
         // edge neither overlap nor leave a seam.
         Vec2 p = ToPixels(vertices[i].position);
-        p = {std::round(p.x * 64.f) / 64.f, std::round(p.y * 64.f) / 64.f};
+        p = snapWholePixels_ ? Vec2{std::round(p.x), std::round(p.y)}
+                             : Vec2{std::round(p.x * 64.f) / 64.f, std::round(p.y * 64.f) / 64.f};
         const Vec2 uv = texture ? SnapToTexelEdges(vertices[i].uv, texW, texH) : Vec2{};
         native[i] = {{p.x, p.y}, ToSdl(vertices[i].color), {uv.x, uv.y}};
     }

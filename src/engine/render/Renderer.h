@@ -183,6 +183,7 @@ private:
     Space screen_;
     std::vector<Frame> frames_;
     int drawCalls_ = 0;
+    bool snapWholePixels_ = false;  // the geometry being drawn goes to whole device pixels
 };
 
 }  // namespace engine

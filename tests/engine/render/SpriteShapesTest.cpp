@@ -40,6 +40,33 @@ TEST(SlicedSpriteTest, CornersKeepTheirSizeWhileEdgesAndCentreStretch) {
     }
 }
 
+// A panel scaling in passes through fractional places and sizes: its nine pieces must still meet.
+TEST(SlicedSpriteTest, NoSeamBetweenThePiecesAtFractionalPlacesAndSizes) {
+    for (float scale : {1.f, 2.f}) {
+        auto renderer = MakeOffscreen(200, 200, scale);
+        ASSERT_NE(renderer, nullptr);
+        Image white(30, 30);
+        white.Fill({255, 255, 255, 255});
+        auto sprite = Sprite::FromTexture(renderer->CreateTexture(white), {0.5f, 0.5f});
+        sprite->border = {10, 10, 10, 10};
+        int seams = 0;
+        for (float offset = 0; offset < 1; offset += 0.13f) {
+            for (float size = 60; size < 62; size += 0.37f) {
+                renderer->BeginFrame(Color::Black());
+                const Rect r{20 + offset, 20 + offset * 0.7f, size * 1.3f, size};
+                renderer->DrawSlicedSprite(*sprite, Quad::FromRect(r));
+                const Image frame = renderer->ReadPixels();
+                // Inside the panel (clear of its outer edge) every pixel is white.
+                for (int y = int((r.y + 2) * scale); y < int((r.y + r.height - 2) * scale); ++y) {
+                    for (int x = int((r.x + 2) * scale); x < int((r.x + r.width - 2) * scale); ++x)
+                        seams += frame.PixelBytesAt(x, y).r != 255;
+                }
+            }
+        }
+        EXPECT_EQ(seams, 0) << "scale " << scale;
+    }
+}
+
 TEST(SlicedSpriteTest, BordersScaleAndShrinkInSmallRects) {
     auto renderer = MakeOffscreen(100, 100);
     ASSERT_NE(renderer, nullptr);
