@@ -6,7 +6,6 @@
 // $TESSEL_ARTIFACTS_DIR/effects/.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,18 +19,16 @@
 #include "engine/render/SpriteCache.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/world/WorldSystem.h"
+#include "support/PhoneScreen.h"
 
 namespace effects_test {
 
 inline std::filesystem::path ArtifactsDir() {
-    const char* dir = std::getenv("TESSEL_ARTIFACTS_DIR");
-    return std::filesystem::path(dir && *dir ? dir : "artifacts") / "effects";
+    return gametest::ArtifactsFolder("effects");
 }
 
 struct EffectsScene {
@@ -41,27 +38,14 @@ struct EffectsScene {
         engine::Preferences::Main().DeleteAll();
         ui = &engine::ui::UiSystem::Current();
         if (draw) {
-            engine::RendererSettings settings;
-            settings.logicalWidth = 540;
-            settings.logicalHeight = 960;
-            settings.headless = true;
-            renderer = engine::Renderer::Create(settings);
-            ui->SetRenderer(renderer.get());
-            sprites = std::make_unique<engine::SpriteCache>(*renderer, TESSEL_ASSETS_DIR);
-            ui->SetSpriteCache(sprites.get());
-            test.engine().AddHook(
-                engine::FramePhase::Render, [this] { renderer->BeginFrame(background); }, -1000);
+            auto phone = gametest::DrawOffscreen(test, *ui, [this] { return background; });
+            renderer = std::move(phone.renderer);
+            sprites = std::move(phone.sprites);
         } else {
-            ui->SetScreenSize(engine::Vec2{540, 960});
-            engine::WorldSystem::Current().SetScreenSize(engine::Vec2{540, 960});
+            ui->SetScreenSize(gametest::kPhoneScreen);
+            engine::WorldSystem::Current().SetScreenSize(gametest::kPhoneScreen);
         }
-        canvas = &engine::ui::CreateUiObject("Canvas");
-        canvas->AddComponent<engine::ui::Canvas>();
-        engine::ui::CanvasScalerSettings scaling;
-        scaling.uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-        scaling.referenceResolution = {1080, 1920};
-        scaling.matchWidthOrHeight = 0.5f;
-        canvas->AddComponent<engine::ui::CanvasScaler>().SetSettings(scaling);
+        canvas = &gametest::MakeAppCanvas();
         // The sound service reads its switches when it starts.
         SoundController::Instance();
         test.Frame();
@@ -69,8 +53,7 @@ struct EffectsScene {
     }
     ~EffectsScene() {
         engine::WorldSystem::Current().SetRenderer(nullptr);
-        ui->SetSpriteCache(nullptr);
-        ui->SetRenderer(nullptr);
+        gametest::DetachScreen(*ui);
         engine::Time::setTimeScale(1);
     }
 
@@ -89,8 +72,7 @@ struct EffectsScene {
     void Run(double seconds) { test.Run(seconds); }
     double Now() { return test.clock().Now(); }
     void Save(const std::string& name) {
-        ASSERT_TRUE(renderer) << "drawing was not asked for";
-        ASSERT_TRUE(renderer->SaveFrame(ArtifactsDir() / (name + ".png")));
+        gametest::SaveFrame(renderer.get(), ArtifactsDir(), name);
     }
 
     engine::TestEngine test;

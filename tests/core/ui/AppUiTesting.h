@@ -5,7 +5,6 @@
 // renderer and the app's sprites, so frames can be saved under $TESSEL_ARTIFACTS_DIR/app/.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,18 +19,20 @@
 #include "engine/render/SpriteCache.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTestDriver.h"
+#include "support/PhoneScreen.h"
 
 namespace apptest {
 
 inline std::filesystem::path ArtifactsDir() {
-    const char* dir = std::getenv("TESSEL_ARTIFACTS_DIR");
-    return std::filesystem::path(dir ? dir : "artifacts") / "app";
+    return gametest::ArtifactsFolder("app");
 }
+
+static_assert(gametest::kAppCanvas.x == AppLook::kReferenceResolution.x &&
+                  gametest::kAppCanvas.y == AppLook::kReferenceResolution.y,
+              "the test canvas is the app's");
 
 struct AppUi {
     explicit AppUi(bool draw = false)
@@ -42,45 +43,26 @@ struct AppUi {
         engine::Preferences::Main().DeleteAll();
         ui = &engine::ui::UiSystem::Current();
         if (draw) {
-            engine::RendererSettings settings;
-            settings.logicalWidth = 540;
-            settings.logicalHeight = 960;
-            settings.headless = true;
-            renderer = engine::Renderer::Create(settings);
-            ui->SetRenderer(renderer.get());
-            sprites = std::make_unique<engine::SpriteCache>(*renderer, TESSEL_ASSETS_DIR);
-            ui->SetSpriteCache(sprites.get());
-            test.engine().AddHook(
-                engine::FramePhase::Render, [this] { renderer->BeginFrame(AppLook::kMint); },
-                -1000);
+            auto phone = gametest::DrawOffscreen(test, *ui, [] { return AppLook::kMint; });
+            renderer = std::move(phone.renderer);
+            sprites = std::move(phone.sprites);
         } else {
-            ui->SetScreenSize(engine::Vec2{540, 960});
+            ui->SetScreenSize(gametest::kPhoneScreen);
         }
     }
     ~AppUi() {
-        ui->SetSpriteCache(nullptr);
-        ui->SetRenderer(nullptr);
+        gametest::DetachScreen(*ui);
         engine::Time::setTimeScale(1);
     }
 
     // A canvas scaled like the app's; built active.
-    engine::GameObject& MakeCanvas() {
-        auto& canvas = engine::ui::CreateUiObject("Canvas");
-        canvas.AddComponent<engine::ui::Canvas>();
-        engine::ui::CanvasScalerSettings scaling;
-        scaling.uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-        scaling.referenceResolution = AppLook::kReferenceResolution;
-        scaling.matchWidthOrHeight = 0.5f;
-        canvas.AddComponent<engine::ui::CanvasScaler>().SetSettings(scaling);
-        return canvas;
-    }
+    engine::GameObject& MakeCanvas() { return gametest::MakeAppCanvas(); }
 
     void Frame(double dt = 1.0 / 60.0) { test.Frame(dt); }
     void Run(double seconds) { test.Run(seconds); }
     double Now() { return test.clock().Now(); }
     void Save(const std::string& name) {
-        ASSERT_TRUE(renderer) << "drawing was not asked for";
-        ASSERT_TRUE(renderer->SaveFrame(ArtifactsDir() / (name + ".png")));
+        gametest::SaveFrame(renderer.get(), ArtifactsDir(), name);
     }
 
     engine::TestEngine test;

@@ -6,7 +6,6 @@
 // under $TESSEL_ARTIFACTS_DIR/farm/.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -31,19 +30,17 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiSystem.h"
 #include "farm/board/FarmBoardView.h"
 #include "farm/board/UIScreenFarm.h"
+#include "support/PhoneScreen.h"
 
 namespace boardtest {
 
 using Json = nlohmann::ordered_json;
 
 inline std::filesystem::path ArtifactsDir() {
-    const char* dir = std::getenv("TESSEL_ARTIFACTS_DIR");
-    return std::filesystem::path(dir && *dir ? dir : "artifacts") / "farm";
+    return gametest::ArtifactsFolder("farm");
 }
 
 // The server clock of every test, the stand-in's start: 2021-10-05 09:59:00 UTC.
@@ -138,29 +135,15 @@ protected:
         if (HasFatalFailure()) return;
         ui = &engine::ui::UiSystem::Current();
         if (draw) {
-            engine::RendererSettings settings;
-            settings.logicalWidth = 540;
-            settings.logicalHeight = 960;
-            settings.headless = true;
-            renderer = engine::Renderer::Create(settings);
-            ui->SetRenderer(renderer.get());
-            sprites = std::make_unique<engine::SpriteCache>(*renderer, TESSEL_ASSETS_DIR);
-            ui->SetSpriteCache(sprites.get());
-            test->engine().AddHook(
-                engine::FramePhase::Render, [this] { renderer->BeginFrame(AppLook::kMint); },
-                -1000);
+            auto phone = gametest::DrawOffscreen(*test, *ui, [] { return AppLook::kMint; });
+            renderer = std::move(phone.renderer);
+            sprites = std::move(phone.sprites);
         } else {
-            ui->SetScreenSize(engine::Vec2{540, 960});
+            ui->SetScreenSize(gametest::kPhoneScreen);
         }
         ServerTime::InitTimeServer(Now0());
-        auto& canvas = engine::ui::CreateUiObject("UIMain");
+        auto& canvas = gametest::MakeAppCanvas("UIMain");
         canvas.SetActive(false);
-        canvas.AddComponent<engine::ui::Canvas>();
-        engine::ui::CanvasScalerSettings scaling;
-        scaling.uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-        scaling.referenceResolution = AppLook::kReferenceResolution;
-        scaling.matchWidthOrHeight = 0.5f;
-        canvas.AddComponent<engine::ui::CanvasScaler>().SetSettings(scaling);
         ResourcesController::Instance();
         if (sprites) {
             spawner = &vfx_templates::BuildVfxSpawner(&canvas, *sprites);
@@ -180,10 +163,7 @@ protected:
     }
 
     void TearDown() override {
-        if (ui) {
-            ui->SetSpriteCache(nullptr);
-            ui->SetRenderer(nullptr);
-        }
+        if (ui) gametest::DetachScreen(*ui);
         engine::Time::setTimeScale(1);
         nettest::BackendTest::TearDown();
     }
@@ -221,9 +201,7 @@ protected:
     }
 
     void Save(const std::string& name) {
-        ASSERT_TRUE(renderer) << "drawing was not asked for";
-        std::filesystem::create_directories(ArtifactsDir());
-        ASSERT_TRUE(renderer->SaveFrame(ArtifactsDir() / (name + ".png")));
+        gametest::SaveFrame(renderer.get(), ArtifactsDir(), name);
     }
 
     engine::ui::UiSystem* ui = nullptr;
