@@ -4,6 +4,7 @@
 // corners it computed from its transforms; (s, t) in 0..1 address points across it.
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/math/Affine2D.h"
 #include "engine/math/Rect.h"
@@ -41,6 +42,26 @@ struct Quad {
             hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
         }
         return Rect::FromMinMax(lo, hi);
+    }
+
+    // Edges along the axes (mirroring allowed): the quad is a rectangle on screen.
+    bool IsUpright() const {
+        const auto same = [](float a, float b) { return std::abs(a - b) < 1e-4f; };
+        const auto& c = corners;
+        return same(c[0].y, c[1].y) && same(c[3].y, c[2].y) && same(c[0].x, c[3].x) &&
+               same(c[1].x, c[2].x);
+    }
+    // The same quad moved, not resized, so its first corner sits on a whole output pixel when
+    // there are `pixelScale` pixels to a logical unit (outputs start on whole pixels).
+    Quad MovedToWholePixels(float pixelScale) const {
+        if (!(pixelScale > 0)) return *this;
+        const Vec2 first = corners[0] * pixelScale;
+        const Vec2 shift =
+            Vec2{std::round(first.x) - first.x, std::round(first.y) - first.y} * (1 / pixelScale);
+        Quad moved = *this;
+        for (Vec2& c : moved.corners)
+            c = c + shift;
+        return moved;
     }
 };
 

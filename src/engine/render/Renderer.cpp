@@ -37,14 +37,6 @@ Vec2 SnapToTexelEdges(Vec2 uv, float width, float height) {
     return {SnapCoordinate(uv.x, width), SnapCoordinate(uv.y, height)};
 }
 
-// Edges along the axes (mirroring allowed), so the quad is drawn as rectangle copies.
-bool IsUpright(const Quad& q) {
-    const auto same = [](float a, float b) { return std::abs(a - b) < 1e-4f; };
-    const auto& c = q.corners;
-    return same(c[0].y, c[1].y) && same(c[3].y, c[2].y) && same(c[0].x, c[3].x) &&
-           same(c[1].x, c[2].x);
-}
-
 // The window's first size: the logical size, shrunk to fit most of the display.
 void InitialWindowSize(const RendererSettings& s, int& w, int& h) {
     w = s.windowWidth > 0 ? s.windowWidth : s.logicalWidth;
@@ -283,6 +275,11 @@ void Renderer::FillQuad(const Quad& quad, Color color) {
     DrawMesh(nullptr, mesh);
 }
 
+void Renderer::DrawTexelForTexel(const Texture& texture, const Quad& quad, Color tint) {
+    DrawTexture(texture, quad.IsUpright() ? quad.MovedToWholePixels(CurrentPixelScale()) : quad,
+                tint);
+}
+
 void Renderer::DrawTexture(const Texture& texture, const Quad& quad, Color tint,
                            std::optional<Rect> sourceTexels) {
     Sprite sprite;
@@ -318,7 +315,7 @@ void Renderer::DrawSlicedSprite(const Sprite& sprite, const Quad& quad, Color ti
     // An upright sliced sprite is drawn as nine rectangle copies, whose edges the backend rounds
     // one by one: at a fractional place or size (a popup scaling in) neighbours would leave a
     // one-pixel seam between them. Its grid lines go to whole device pixels so they meet.
-    snapWholePixels_ = IsUpright(quad);
+    snapWholePixels_ = quad.IsUpright();
     DrawMesh(sprite.texture.get(), SlicedSpriteMesh(sprite, quad, tint, options));
     snapWholePixels_ = false;
 }

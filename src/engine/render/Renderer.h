@@ -103,6 +103,9 @@ public:
     // A texture (or its `sourceTexels` part) over a quad, tinted.
     void DrawTexture(const Texture& texture, const Quad& quad, Color tint = Color::White(),
                      std::optional<Rect> sourceTexels = std::nullopt);
+    // A texture made for this scale, texel for texel (rasterised text). An upright quad moves to
+    // whole output pixels: between them the filter would smear one-pixel strokes over two rows.
+    void DrawTexelForTexel(const Texture& texture, const Quad& quad, Color tint = Color::White());
     void DrawSprite(const Sprite& sprite, const Quad& quad, Color tint = Color::White(),
                     Flip flip = {});
     void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint = Color::White(),

@@ -84,8 +84,8 @@ void TextRenderer::DrawRendered(const RenderedText& rendered, const TextSettings
     if (!rendered.texture) return;
     const Rect placed = rendered.layout.Place(box);
     const Quad quad = transform ? Quad::FromRect(placed, *transform) : Quad::FromRect(placed);
-    renderer_.DrawTexture(*rendered.texture, quad,
-                          Color::White().WithAlpha(settings.color.a * alpha));
+    renderer_.DrawTexelForTexel(*rendered.texture, quad,
+                                Color::White().WithAlpha(settings.color.a * alpha));
 }
 
 void TextRenderer::Clear() {
