@@ -1,5 +1,6 @@
 #include "engine/render/SpriteCache.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -66,6 +67,42 @@ void SpriteCache::Put(std::string_view path, std::shared_ptr<const Sprite> sprit
 void SpriteCache::Clear() {
     sprites_.clear();
     misses_.clear();
+    vectors_.clear();
+}
+
+void SpriteCache::FollowPixelScale() {
+    const float scale = renderer_.PixelScale();
+    if (vectors_.empty() || std::abs(scale - drawnScale_) < 1e-4f) {
+        settledFrames_ = 0;
+        return;
+    }
+    if (std::abs(scale - pendingScale_) >= 1e-4f) {
+        pendingScale_ = scale;
+        settledFrames_ = 0;
+    }
+    if (++settledFrames_ < kSettleFrames) return;
+    std::erase_if(vectors_, [](const VectorSprite& v) { return v.sprite.expired(); });
+    for (const VectorSprite& vector : vectors_) {
+        if (auto sprite = vector.sprite.lock())
+            Draw(*sprite, vector.file, scale, vector.naturalBorder);
+    }
+    drawnScale_ = scale;
+    settledFrames_ = 0;
+}
+
+bool SpriteCache::Draw(Sprite& sprite, const std::filesystem::path& file, float scale,
+                       std::optional<SpriteBorder> naturalBorder) {
+    auto loaded = Image::LoadFileScaled(file, scale);
+    if (!loaded) return false;
+    ++filesLoaded_;
+    auto texture = renderer_.CreateTexture(loaded->image);
+    if (!texture) return false;
+    sprite.rect = {0, 0, float(loaded->image.Width()), float(loaded->image.Height())};
+    sprite.texture = std::move(texture);
+    // The rounded raster size, not the requested scale, maps texels to logical pixels.
+    sprite.texelScale = float(loaded->image.Width()) / float(std::max(loaded->naturalWidth, 1));
+    if (naturalBorder) sprite.border = *naturalBorder * sprite.texelScale;
+    return true;
 }
 
 std::shared_ptr<const Sprite> SpriteCache::Load(const std::string& path) {
@@ -87,33 +124,28 @@ std::shared_ptr<const Sprite> SpriteCache::Load(const std::string& path) {
                      root_.string());
         return nullptr;
     }
-    // PNGs keep their own pixels; only vector art is redrawn for the output's resolution.
-    const float scale = file.extension() == ".svg" ? renderer_.PixelScale() : 1.f;
-    auto loaded = Image::LoadFileScaled(file, scale);
-    if (!loaded) return nullptr;
-    ++filesLoaded_;
-    auto texture = renderer_.CreateTexture(loaded->image);
-    if (!texture) return nullptr;
-
-    auto sprite = std::make_shared<Sprite>();
-    sprite->rect = {0, 0, float(loaded->image.Width()), float(loaded->image.Height())};
-    sprite->texture = std::move(texture);
-    sprite->name = std::filesystem::path(path).filename().string();
-    // The rounded raster size, not the requested scale, maps texels to logical pixels.
-    sprite->texelScale = float(loaded->image.Width()) / float(std::max(loaded->naturalWidth, 1));
-
+    std::optional<SpriteBorder> border;
     std::filesystem::path sliceFile = file;
     sliceFile.replace_extension(".slice");
     if (std::filesystem::is_regular_file(sliceFile, ec)) {
         std::ifstream in(sliceFile);
         std::stringstream text;
         text << in.rdbuf();
-        if (auto border = ParseSliceText(text.str())) {
-            sprite->border = *border * sprite->texelScale;
-        } else {
+        border = ParseSliceText(text.str());
+        if (!border) {
             Log::Warning("SpriteCache: ignored malformed slice file " + sliceFile.string() +
                          " (want \"left bottom right top\")");
         }
+    }
+    // PNGs keep their own pixels; only vector art is drawn for the output's resolution.
+    const bool vector = file.extension() == ".svg";
+    const float scale = vector ? renderer_.PixelScale() : 1.f;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = std::filesystem::path(path).filename().string();
+    if (!Draw(*sprite, file, scale, border)) return nullptr;
+    if (vector) {
+        if (vectors_.empty()) drawnScale_ = scale;
+        vectors_.push_back({sprite, file, border});
     }
     return sprite;
 }

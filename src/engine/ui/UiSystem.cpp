@@ -6,6 +6,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -273,6 +274,7 @@ const Sprite* UiSystem::WhiteSprite() {
 void UiSystem::Draw() {
     drawnGraphics_ = 0;
     if (!renderer_) return;
+    if (sprites_) sprites_->FollowPixelScale();
     RunLayout();
     float height = screenSize().y;
     DrawWalk walk(*renderer_, WhiteSprite(), textRenderer());

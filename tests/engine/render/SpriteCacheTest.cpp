@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <fstream>
 
 #include "RenderTestSupport.h"
@@ -91,6 +93,39 @@ TEST(SpriteCacheTest, SliceSidecarGivesBordersInTexels) {
     ASSERT_NE(bad, nullptr);
     EXPECT_FALSE(bad->HasBorder());
     EXPECT_EQ(log.Count("malformed slice file"), 1);
+}
+
+// A window resized (or moved to a denser display): once its scale holds still, the vector art
+// every holder already has is drawn again for it, borders included.
+TEST(SpriteCacheTest, VectorSpritesAreRedrawnWhenThePixelScaleSettles) {
+    RendererSettings settings;
+    settings.logicalWidth = 40;
+    settings.logicalHeight = 40;
+    settings.windowWidth = 40;
+    settings.windowHeight = 40;
+    auto renderer = Renderer::Create(settings);
+    ASSERT_NE(renderer, nullptr);
+    SpriteCache cache(*renderer, RenderDataDir());
+    const auto panel = cache.Get("panel");
+    ASSERT_NE(panel, nullptr);
+    const float first = renderer->PixelScale();
+    const int firstWidth = panel->texture->Width();
+    const Vec2 size = panel->Size();
+    const SpriteBorder border = panel->LogicalBorder();
+
+    renderer->SetWindowSize(80, 80);
+    const float second = renderer->PixelScale();
+    ASSERT_GT(second, first * 1.5f) << "the window could not grow";
+    // Dragging: a scale that keeps changing redraws nothing.
+    for (int i = 0; i < SpriteCache::kSettleFrames - 1; ++i)
+        cache.FollowPixelScale();
+    EXPECT_EQ(panel->texture->Width(), firstWidth);
+    cache.FollowPixelScale();
+    EXPECT_EQ(panel->texture->Width(), int(std::lround(firstWidth * second / first)));
+    EXPECT_NEAR(panel->texelScale, second, 0.05f);
+    EXPECT_EQ(panel->Size(), size) << "the logical size is the art's own";
+    EXPECT_NEAR(panel->LogicalBorder().left, border.left, 1e-3f);
+    EXPECT_EQ(cache.Get("panel"), panel) << "redrawn in place, not replaced";
 }
 
 TEST(SpriteCacheTest, SliceTextFormats) {
