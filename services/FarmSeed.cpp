@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "services/FarmWorld.h"
 #include "services/FieldReader.h"
@@ -137,6 +139,16 @@ bool ReadEach(SeedFields& fields, const char* key, const char* what,
     return fields.ok();
 }
 
+// Appends `record` unless one in `list` has the same `id`; the refusal says `duplicate`.
+template <class Record, class Id>
+bool AppendUnique(SeedFields& fields, std::vector<Record>& list, Record record, Id Record::*id,
+                  const char* duplicate) {
+    for (const auto& owned : list)
+        if (owned.*id == record.*id) return fields.Fail(duplicate);
+    list.push_back(std::move(record));
+    return true;
+}
+
 bool ReadTool(SeedFields& fields, Player& player) {
     auto& reader = fields.reader();
     Tool tool;
@@ -147,10 +159,7 @@ bool ReadTool(SeedFields& fields, Player& player) {
         return fields.Fail("\"toolId\" must be a tool id 1 to 5");
     }
     if (tool.usages < 0) return fields.Fail("\"usages\" must be 0 or more");
-    for (const auto& owned : player.tools)
-        if (owned.toolId == tool.toolId) return fields.Fail("\"toolId\" is listed twice");
-    player.tools.push_back(tool);
-    return true;
+    return AppendUnique(fields, player.tools, tool, &Tool::toolId, "\"toolId\" is listed twice");
 }
 
 bool ReadLand(SeedFields& fields, Player& player) {
@@ -175,10 +184,8 @@ bool ReadLand(SeedFields& fields, Player& player) {
         *flag = true;
     }
     if (land.rarity < 0 || land.rarity > 3) return fields.Fail("\"rarity\" must be 0 to 3");
-    for (const auto& owned : player.lands)
-        if (owned.landId == land.landId) return fields.Fail("\"landId\" is used twice");
-    player.lands.push_back(std::move(land));
-    return true;
+    return AppendUnique(fields, player.lands, std::move(land), &Land::landId,
+                        "\"landId\" is used twice");
 }
 
 bool ReadPlant(SeedFields& fields, Player& player) {
@@ -195,10 +202,8 @@ bool ReadPlant(SeedFields& fields, Player& player) {
     if (ElementFlag(any, plant.element) == nullptr) {
         return fields.Fail("\"element\": no element " + Quoted(plant.element));
     }
-    for (const auto& owned : player.plants)
-        if (owned.plantId == plant.plantId) return fields.Fail("\"plantId\" is used twice");
-    player.plants.push_back(std::move(plant));
-    return true;
+    return AppendUnique(fields, player.plants, std::move(plant), &Plant::plantId,
+                        "\"plantId\" is used twice");
 }
 
 bool ReadSunflower(SeedFields& fields, Player& player) {
@@ -210,13 +215,8 @@ bool ReadSunflower(SeedFields& fields, Player& player) {
     reader.OptionalInt("total", sunflower.total);
     fields.Rate("rate", sunflower.rate);
     if (!fields.ok()) return false;
-    for (const auto& owned : player.sunflowers) {
-        if (owned.sunflowerId == sunflower.sunflowerId) {
-            return fields.Fail("\"sunflowerId\" is used twice");
-        }
-    }
-    player.sunflowers.push_back(sunflower);
-    return true;
+    return AppendUnique(fields, player.sunflowers, sunflower, &Sunflower::sunflowerId,
+                        "\"sunflowerId\" is used twice");
 }
 
 bool ReadActiveTool(FieldReader& reader, ActiveTool& tool) {

@@ -33,9 +33,4 @@ std::optional<std::string> PictureStore::Png(std::string_view relative) {
     return drawn_.emplace(source->first, std::string(png->begin(), png->end())).first->second;
 }
 
-std::size_t PictureStore::size() const {
-    std::lock_guard lock(mutex_);
-    return sources_.size();
-}
-
 }  // namespace services

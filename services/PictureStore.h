@@ -23,10 +23,9 @@ public:
     // The PNG bytes for a path after kPath, nullopt when there is no such picture or it cannot be
     // drawn (one log line).
     std::optional<std::string> Png(std::string_view relative);
-    std::size_t size() const;
 
 private:
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::map<std::string, std::filesystem::path, std::less<>> sources_;  // "plants/x.png" -> SVG
     std::map<std::string, std::string, std::less<>> drawn_;
 };

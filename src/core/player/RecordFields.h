@@ -3,6 +3,7 @@
 // a null keeps the field's default silently; a value that is no number keeps it too, with a warning
 // that names the record and the key; numbers out of range are clamped.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -38,6 +39,30 @@ void ReadInteger(const Json& object, const char* record, const char* key, Int& f
         engine::Log::Warning(std::string(record) + ": \"" + key +
                              "\" is not a number: " + it->dump());
     }
+}
+
+// One integer field of a record whose fields are all integers, under its JSON key.
+template <class Record>
+struct IntegerField {
+    const char* key;
+    std::int32_t Record::*member;
+};
+
+// Writes the fields as an object, in table order.
+template <class Json, class Record, std::size_t N>
+void WriteIntegers(Json& json, const Record& record, const IntegerField<Record> (&fields)[N]) {
+    json = Json::object();
+    for (const auto& field : fields)
+        json[field.key] = record.*field.member;
+}
+
+// Reads the fields into a fresh record, by ReadInteger's rules.
+template <class Json, class Record, std::size_t N>
+void ReadIntegers(const Json& json, const char* name, Record& record,
+                  const IntegerField<Record> (&fields)[N]) {
+    record = Record{};
+    for (const auto& field : fields)
+        ReadInteger(json, name, field.key, record.*field.member);
 }
 
 }  // namespace record_fields

@@ -6,27 +6,23 @@
 
 namespace {
 
+constexpr record_fields::IntegerField<UserFarmingStats> kFields[] = {
+    {"totalHarvestable", &UserFarmingStats::totalHarvestable},
+    {"qbxToFarm", &UserFarmingStats::qbxToFarm},
+    {"qbxMyFarmed", &UserFarmingStats::qbxMyFarmed},
+    {"seedsMyFarmed", &UserFarmingStats::seedsMyFarmed},
+    {"leWallet", &UserFarmingStats::leWallet},
+    {"usagesSunflower", &UserFarmingStats::usagesSunflower},
+};
+
 template <class Json>
-void Write(Json& json, const UserFarmingStats& stats) {
-    json = Json::object();
-    json["totalHarvestable"] = stats.totalHarvestable;
-    json["qbxToFarm"] = stats.qbxToFarm;
-    json["qbxMyFarmed"] = stats.qbxMyFarmed;
-    json["seedsMyFarmed"] = stats.seedsMyFarmed;
-    json["leWallet"] = stats.leWallet;
-    json["usagesSunflower"] = stats.usagesSunflower;
+void Write(Json& json, const UserFarmingStats& value) {
+    record_fields::WriteIntegers(json, value, kFields);
 }
 
 template <class Json>
-void Read(const Json& json, UserFarmingStats& stats) {
-    stats = UserFarmingStats{};
-    constexpr const char* kRecord = "UserFarmingStats";
-    record_fields::ReadInteger(json, kRecord, "totalHarvestable", stats.totalHarvestable);
-    record_fields::ReadInteger(json, kRecord, "qbxToFarm", stats.qbxToFarm);
-    record_fields::ReadInteger(json, kRecord, "qbxMyFarmed", stats.qbxMyFarmed);
-    record_fields::ReadInteger(json, kRecord, "seedsMyFarmed", stats.seedsMyFarmed);
-    record_fields::ReadInteger(json, kRecord, "leWallet", stats.leWallet);
-    record_fields::ReadInteger(json, kRecord, "usagesSunflower", stats.usagesSunflower);
+void Read(const Json& json, UserFarmingStats& value) {
+    record_fields::ReadIntegers(json, "UserFarmingStats", value, kFields);
 }
 
 }  // namespace

@@ -6,33 +6,22 @@
 
 namespace {
 
+constexpr record_fields::IntegerField<UserModelJSON> kFields[] = {
+    {"UserGold", &UserModelJSON::UserGold},       {"UserLE", &UserModelJSON::UserLE},
+    {"UserWood", &UserModelJSON::UserWood},       {"ChoppingLevel", &UserModelJSON::ChoppingLevel},
+    {"MiningLevel", &UserModelJSON::MiningLevel}, {"FishingLevel", &UserModelJSON::FishingLevel},
+    {"ChoppingExp", &UserModelJSON::ChoppingExp}, {"FishingExp", &UserModelJSON::FishingExp},
+    {"MiningExp", &UserModelJSON::MiningExp},
+};
+
 template <class Json>
-void Write(Json& json, const UserModelJSON& user) {
-    json = Json::object();
-    json["UserGold"] = user.UserGold;
-    json["UserLE"] = user.UserLE;
-    json["UserWood"] = user.UserWood;
-    json["ChoppingLevel"] = user.ChoppingLevel;
-    json["MiningLevel"] = user.MiningLevel;
-    json["FishingLevel"] = user.FishingLevel;
-    json["ChoppingExp"] = user.ChoppingExp;
-    json["FishingExp"] = user.FishingExp;
-    json["MiningExp"] = user.MiningExp;
+void Write(Json& json, const UserModelJSON& value) {
+    record_fields::WriteIntegers(json, value, kFields);
 }
 
 template <class Json>
-void Read(const Json& json, UserModelJSON& user) {
-    user = UserModelJSON{};
-    constexpr const char* kRecord = "UserModelJSON";
-    record_fields::ReadInteger(json, kRecord, "UserGold", user.UserGold);
-    record_fields::ReadInteger(json, kRecord, "UserLE", user.UserLE);
-    record_fields::ReadInteger(json, kRecord, "UserWood", user.UserWood);
-    record_fields::ReadInteger(json, kRecord, "ChoppingLevel", user.ChoppingLevel);
-    record_fields::ReadInteger(json, kRecord, "MiningLevel", user.MiningLevel);
-    record_fields::ReadInteger(json, kRecord, "FishingLevel", user.FishingLevel);
-    record_fields::ReadInteger(json, kRecord, "ChoppingExp", user.ChoppingExp);
-    record_fields::ReadInteger(json, kRecord, "FishingExp", user.FishingExp);
-    record_fields::ReadInteger(json, kRecord, "MiningExp", user.MiningExp);
+void Read(const Json& json, UserModelJSON& value) {
+    record_fields::ReadIntegers(json, "UserModelJSON", value, kFields);
 }
 
 }  // namespace

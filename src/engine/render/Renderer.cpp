@@ -315,9 +315,8 @@ void Renderer::DrawSlicedSprite(const Sprite& sprite, const Quad& quad, Color ti
     // An upright sliced sprite is drawn as nine rectangle copies, whose edges the backend rounds
     // one by one: at a fractional place or size (a popup scaling in) neighbours would leave a
     // one-pixel seam between them. Its grid lines go to whole device pixels so they meet.
-    snapWholePixels_ = quad.IsUpright();
-    DrawMesh(sprite.texture.get(), SlicedSpriteMesh(sprite, quad, tint, options));
-    snapWholePixels_ = false;
+    const Mesh mesh = SlicedSpriteMesh(sprite, quad, tint, options);
+    SubmitGeometry(sprite.texture.get(), mesh.vertices, mesh.indices, quad.IsUpright());
 }
 
 void Renderer::DrawSlicedSprite(const Sprite& sprite, const Rect& local, const Affine2D& transform,
@@ -338,6 +337,11 @@ void Renderer::DrawFilledSprite(const Sprite& sprite, const Rect& local, const A
 
 void Renderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                             std::span<const int> indices) {
+    SubmitGeometry(texture, vertices, indices, false);
+}
+
+void Renderer::SubmitGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                              std::span<const int> indices, bool wholePixels) {
     if (indices.empty() || vertices.empty() || ClipIsEmpty()) return;
     if (texture && !texture->Alive()) return;
     if (indices.size() % 3 != 0) {
@@ -361,8 +365,8 @@ void Renderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vert
         // Snapping to 1/64 px drops float noise (85.00001), so pieces that meet on a pixel
         // edge neither overlap nor leave a seam.
         Vec2 p = ToPixels(vertices[i].position);
-        p = snapWholePixels_ ? Vec2{std::round(p.x), std::round(p.y)}
-                             : Vec2{std::round(p.x * 64.f) / 64.f, std::round(p.y * 64.f) / 64.f};
+        p = wholePixels ? Vec2{std::round(p.x), std::round(p.y)}
+                        : Vec2{std::round(p.x * 64.f) / 64.f, std::round(p.y * 64.f) / 64.f};
         const Vec2 uv = texture ? SnapToTexelEdges(vertices[i].uv, texW, texH) : Vec2{};
         native[i] = {{p.x, p.y}, ToSdl(vertices[i].color), {uv.x, uv.y}};
     }

@@ -172,6 +172,9 @@ private:
     void ApplyClip();
     bool ClipIsEmpty() const;
     Vec2 ToPixels(Vec2 logical) const;
+    // DrawGeometry's work; `wholePixels` puts every vertex on a whole output pixel.
+    void SubmitGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                        std::span<const int> indices, bool wholePixels);
     void SelectTarget(const Frame& frame);
 
     RendererSettings settings_;
@@ -186,7 +189,6 @@ private:
     Space screen_;
     std::vector<Frame> frames_;
     int drawCalls_ = 0;
-    bool snapWholePixels_ = false;  // the geometry being drawn goes to whole device pixels
 };
 
 }  // namespace engine

@@ -94,7 +94,6 @@ bool SpriteCache::Draw(Sprite& sprite, const std::filesystem::path& file, float 
                        std::optional<SpriteBorder> naturalBorder) {
     auto loaded = Image::LoadFileScaled(file, scale);
     if (!loaded) return false;
-    ++filesLoaded_;
     auto texture = renderer_.CreateTexture(loaded->image);
     if (!texture) return false;
     sprite.rect = {0, 0, float(loaded->image.Width()), float(loaded->image.Height())};
@@ -143,6 +142,7 @@ std::shared_ptr<const Sprite> SpriteCache::Load(const std::string& path) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = std::filesystem::path(path).filename().string();
     if (!Draw(*sprite, file, scale, border)) return nullptr;
+    ++filesLoaded_;
     if (vector) {
         if (vectors_.empty()) drawnScale_ = scale;
         vectors_.push_back({sprite, file, border});
