@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/WhileAlive.h"
 
 namespace engine::ui {
 
@@ -28,6 +29,12 @@ public:
         Token token = nextToken_++;
         entries_.push_back({token, std::move(listener), false});
         return token;
+    }
+    // Calls `owner.*member` with the event's arguments while `owner` lives; after its
+    // destruction the listener stays registered but does nothing.
+    template <class T, class M>
+    Token AddListener(T& owner, M member) {
+        return AddListener(Listener(WhileAlive(owner, member)));
     }
     // False when no listener has that token.
     bool RemoveListener(Token token) {
