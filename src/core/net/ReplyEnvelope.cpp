@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "core/foundation/Helper.h"
+#include "core/net/RequestFeedback.h"
+
 namespace {
 
 const nlohmann::ordered_json& Null() {
@@ -64,4 +67,23 @@ std::string ReplyEnvelope::JsonText(const nlohmann::ordered_json& node, std::str
 const nlohmann::ordered_json& ReplyEnvelope::Data(const nlohmann::ordered_json& reply) {
     auto* data = Member(reply, "data");
     return data ? *data : Null();
+}
+
+const nlohmann::ordered_json& OpenedReply::data() const {
+    return ReplyEnvelope::Data(reply);
+}
+
+std::optional<OpenedReply> ReplyEnvelope::Open(std::string_view body, OnFailure policy) {
+    auto parsed = Parse(body);
+    if (!parsed) return std::nullopt;
+    OpenedReply opened{std::move(*parsed), 0};
+    opened.status = Status(opened.reply);
+    if (opened.ok() || policy == OnFailure::OwnBranch) return opened;
+    if (policy == OnFailure::ErrorToast) ShowStatusError(opened.status);
+    return std::nullopt;
+}
+
+void ReplyEnvelope::ShowStatusError(int status) {
+    if (auto* feedback = RequestFeedback::Current())
+        feedback->ShowRequestError(kErrorTitle, Helper::GetErrorMessage(status));
 }

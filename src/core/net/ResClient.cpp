@@ -3,10 +3,9 @@
 #include "core/foundation/Helper.h"
 #include "core/net/Config.h"
 #include "core/net/ReplyEnvelope.h"
+#include "core/net/RequestFeedback.h"
 #include "core/net/SavedLogin.h"
 #include "core/player/UserModel.h"
-#include "core/startup/UIMain.h"
-#include "core/ui/UINotice.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/net/HttpClient.h"
@@ -19,27 +18,23 @@ namespace {
 
 constexpr const char* kJson = "application/json";
 
-// The UI root of the loaded "Login" scene, if any: requests made without one (tools, tests of
-// the client alone) simply show nothing.
-UIMain* Root() {
-    return UIMain::Instance.get();
-}
-
+// The feedback of the scene that asks, if any: requests made without one (tools, tests of the
+// client alone) simply show nothing.
 void ShowLoading() {
-    if (auto* root = Root()) root->ShowLoading();
+    if (auto* feedback = RequestFeedback::Current()) feedback->ShowRequestOverlay();
 }
 
 void HideLoading() {
-    if (auto* root = Root()) root->HideLoading();
+    if (auto* feedback = RequestFeedback::Current()) feedback->HideRequestOverlay();
 }
 
 void Toast(const std::string& text) {
-    if (auto* root = Root(); root && root->uiToast)
-        root->uiToast->Show(ResClient::kErrorTitle, text, UINotice::TypeNotice::Error);
+    if (auto* feedback = RequestFeedback::Current())
+        feedback->ShowRequestError(ResClient::kErrorTitle, text);
 }
 
 void ShowScreenLogin() {
-    if (auto* root = Root()) root->ShowScreenLogin();
+    if (auto* feedback = RequestFeedback::Current()) feedback->SessionEnded();
 }
 
 void Call(const ResClient::Callback& callback, const std::string& text) {

@@ -12,6 +12,11 @@ void UIMain::Awake() {
     engine::Time::setTargetFrameRate(kTargetFrameRate);
     engine::Time::setVSyncCount(0);
     Instance = this;
+    RequestFeedback::Install(*this, *this);
+}
+
+void UIMain::ShowRequestError(const std::string& title, const std::string& message) {
+    if (uiToast) uiToast->Show(title, message, UINotice::TypeNotice::Error);
 }
 
 void UIMain::Start() {

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/net/RequestFeedback.h"
 #include "core/startup/QRDecodeTest.h"
 #include "core/startup/UIMaintain.h"
 #include "core/startup/UIScreenFarmFrame.h"
@@ -26,7 +27,7 @@
 #include "engine/ui/Image.h"
 #include "farm/board/UIScreenFarm.h"
 
-class UIMain : public engine::Component {
+class UIMain : public engine::Component, public RequestFeedback {
 public:
     // Seconds of real time after which the loading overlay hides itself.
     static constexpr float kLoadingSafetyHide = 10.f;
@@ -101,6 +102,12 @@ public:
     // False when the scene holds no board.
     bool ShowFarmBoard(bool fadeIn);
     // ---------------------------------------------------------------------------------------
+
+    // Request feedback: the overlay, the "Error" toast and the login screen of this root.
+    void ShowRequestOverlay() override { ShowLoading(); }
+    void HideRequestOverlay() override { HideLoading(); }
+    void ShowRequestError(const std::string& title, const std::string& message) override;
+    void SessionEnded() override { ShowScreenLogin(); }
 
     std::string typeName() const override { return "UIMain"; }
 
