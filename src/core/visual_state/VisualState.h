@@ -11,14 +11,21 @@
 //   vs.Record(image, "m_Color", {VSValueText::Write(grey), VSValueText::Write(green)});
 //   vs.setState(1);
 //
-// Eased transitions (useAnim) are not built: every change applies at once. Failures are
-// warnings; the other properties of a state are still applied. Main thread only.
+// With useAnim set, a change without force (SetState, playOnAwake) is a transition instead: the
+// states' values are blended by per-state amounts that move over animTime seconds of game time,
+// one step a frame (VisualStateHelper drives it), shaped by easeType; a property may have its
+// own window within the transition (animOverrideData). A change during a transition continues
+// from the blend where it stands. OnUpdateChange follows each step, OnAfterChange the last.
+// Failures are warnings; the other properties of a state are still applied. Main thread only.
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/visual_state/AmountData.h"
+#include "core/visual_state/EaseCurves.h"
 #include "core/visual_state/EaseType.h"
 #include "core/visual_state/VSPropertyBase.h"
+#include "core/visual_state/VisualStateHelper.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiEvent.h"
 
@@ -41,6 +48,7 @@ public:
     int toState = 0;
     int _state = 0;
     std::vector<std::string> stateNames;
+    std::vector<AmountData> amounts;  // per state, while blending
     std::vector<VSPropertyBase> listValue;
     int oldState = 0;
     bool forceSet = false;
@@ -49,6 +57,8 @@ public:
     float countTime = 0;
     bool isTweening = false;
     int tweenDir = 1;
+    // The curve of the running transition; null until one starts (and for punch).
+    EaseFunction _ease = nullptr;
 
     // The current state. Setting it remembers the old one and applies the new one at once,
     // also when it is the current one.
@@ -63,8 +73,21 @@ public:
     void SetState(int stateIndex, bool force);
 
     int nStates() const { return static_cast<int>(stateNames.size()); }
-    // Applies the current state.
+    // Applies the current state: at once, or by a transition when useAnim is set and the
+    // change was not forced.
     void RefreshState();
+    const std::vector<AmountData>& getAmounts() const { return amounts; }
+
+    // Blends: toState gets `amount`, fromstate 1 - amount, the others 0; they become the
+    // current and the previous state.
+    void SetStateAmount(int fromstate, int toState, float amount);
+    // Spreads `amount` (0 to 1) over all states, state i at i / (nStates - 1); the two states
+    // around it share it linearly.
+    void SetAmountForAll(float amount);
+    // Applies the blend of `amounts` (one per state) to every property that is not ignored,
+    // or to one.
+    void ApplyBlend(const std::vector<AmountData>& amounts);
+    void ApplyBlend(VSPropertyBase& property, const std::vector<AmountData>& amounts);
 
     // --- Authoring ---
     // Records `property` of `target` with one stored text per state.
@@ -79,11 +102,35 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void ChangeTo(int state, bool force);
-    void ApplyNow();
-    bool applying_ = false;  // a state that records its own visual state must not loop
+    // False (with a warning) while this visual state is applying: one that records itself
+    // must not loop.
+    bool CanApply();
+    void ApplyNow(bool raiseEvents = true);
+    void StartTransition();
+    void Step();
+    void FinishTransition();
+    void Attach();
+    void Detach();
+    // The curve blends use: the transition's, else easeType's; punch blends linearly, as it
+    // has no start and end to ease between.
+    EaseFunction BlendCurve() const;
+    std::vector<AmountData> FreshAmounts() const;
+
+    bool applying_ = false;
+    float lastPercent_ = 0;  // the transition's progress at the previous step
+    // The driver the running transition is attached to; a copy is attached to none.
+    struct DriverLink {
+        DriverLink() = default;
+        DriverLink(const DriverLink&) {}
+        DriverLink& operator=(const DriverLink&) { return *this; }
+        engine::Ref<VisualStateHelper> driver;
+        engine::ui::UiEvent<>::Token token = 0;
+    };
+    DriverLink driver_;
 };
 
 }  // namespace vask::vs2
