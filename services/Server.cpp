@@ -106,6 +106,7 @@ bool Server::Start() {
         error_ = seed.error;
         return false;
     }
+    if (!chain_.Load(options_.dataFolder / "chain.json", error_)) return false;
     if (options_.https) {
         if (!certificate_.Make(error_)) return false;
         http_ =
@@ -175,6 +176,7 @@ void Server::ResetAll() {
         clock_.FollowRealTime();
     }
     requests_.Clear();
+    chain_.Reset();
     controls_.Reset();
 }
 
@@ -208,6 +210,8 @@ void Server::Serve(const httplib::Request& request, httplib::Response& response)
     } else if (const std::string raw = RawPath(request); StartsWith(raw, options_.basePath)) {
         logged = raw.substr(options_.basePath.size());
         reply = ServeBackend(ToApiRequest(request, logged));
+    } else if (path == ChainNode::kPath) {
+        reply = chain_.Handle(request.method, request.body);
     } else if (StartsWith(path, PictureStore::kPath) && request.method == "GET") {
         reply = PictureReply(path.substr(std::strlen(PictureStore::kPath)));
     } else {

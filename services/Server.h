@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "services/Backend.h"
+#include "services/ChainNode.h"
 #include "services/PictureStore.h"
 #include "services/RequestLog.h"
 #include "services/SelfSignedCertificate.h"
@@ -70,6 +71,7 @@ public:
     TestControls& controls() { return controls_; }
     RequestLog& requests() { return requests_; }
     ServerClock& clock() { return clock_; }
+    ChainNode& chain() { return chain_; }
 
     // Back to the start: no faults, nothing held, an empty log, the seeded world, the start clock.
     void ResetAll();
@@ -85,6 +87,7 @@ private:
     TestControls controls_;
     RequestLog requests_;
     PictureStore pictures_;
+    ChainNode chain_;
     SelfSignedCertificate certificate_;
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<httplib::Server> http_;

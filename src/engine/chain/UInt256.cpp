@@ -54,6 +54,19 @@ std::optional<UInt256> UInt256::FromDecimal(std::string_view text) {
     return value;
 }
 
+std::optional<UInt256> UInt256::Plus(const UInt256& other) const {
+    UInt256 sum;
+    unsigned __int128 carry = 0;
+    for (size_t i = 0; i < limbs_.size(); ++i) {
+        const unsigned __int128 part =
+            static_cast<unsigned __int128>(limbs_[i]) + other.limbs_[i] + carry;
+        sum.limbs_[i] = static_cast<std::uint64_t>(part);
+        carry = part >> 64;
+    }
+    if (carry != 0) return {};
+    return sum;
+}
+
 UInt256 UInt256::DividedBy(std::uint32_t divisor, std::uint32_t* remainder) const {
     UInt256 quotient;
     if (divisor == 0) {

@@ -31,6 +31,8 @@ public:
     // 1500000000000000000 with 18 decimals is "1.500000000000000000".
     std::string ToUnits(int decimals) const;
 
+    // The sum, or nullopt when it does not fit in 256 bits.
+    std::optional<UInt256> Plus(const UInt256& other) const;
     // Division by a number below 2^32; `remainder` receives what is left. Divisor 0 gives 0.
     UInt256 DividedBy(std::uint32_t divisor, std::uint32_t* remainder = nullptr) const;
     // The value divided by 10^decimals (the whole units).

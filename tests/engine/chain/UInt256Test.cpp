@@ -83,6 +83,8 @@ TEST(UInt256, UnitsByIntegerArithmetic) {
     EXPECT_EQ(rest, 2u);
     EXPECT_TRUE(UInt256(5).DividedBy(0).IsZero());
     EXPECT_LT(UInt256(1), *UInt256::FromHex("0x10000000000000000"));
+    EXPECT_EQ(UInt256(~0ull).Plus(1), UInt256::FromHex("0x10000000000000000")) << "carries";
+    EXPECT_FALSE(UInt256::Max().Plus(1));
 }
 
 }  // namespace
