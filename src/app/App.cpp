@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/SceneRegistry.h"
+#include "core/chain/TokenController.h"
 #include "core/foundation/HiddenValueLog.h"
 #include "core/foundation/TesselHelper.h"
 #include "core/net/Config.h"
@@ -46,7 +47,7 @@ constexpr const char* kUsage =
     "  --help                 this text\n"
     "Settings also come from TESSEL_<KEY> variables and ~/.config/tessel/settings.json.\n"
     "Useful keys: api-url, ca-file, update-url, secret-store (auto, file, memory),\n"
-    "request-timeout, connect-timeout.\n";
+    "request-timeout, connect-timeout, chain-url, token-contract.\n";
 
 // Options that take a value, and the setting each becomes.
 struct ValueOption {
@@ -144,6 +145,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
         Dravikon::EncryptHelper::SetPassphrase(settings.GetString("cipher-passphrase"));
     }
     Config::Load(settings);
+    TokenController::Load(settings);
     Dravik::Tessel::Helper::SetPointerOverUiTest([](int pointerId) {
         return engine::ui::EventSystem::Current().IsPointerOverUI(pointerId);
     });

@@ -3,6 +3,7 @@
 // road with the REST client's toast, and the login screen stays.
 #include <memory>
 
+#include "core/chain/TokenController.h"
 #include "core/foundation/Helper.h"
 #include "core/foundation/StringExtension.h"
 #include "core/net/Config.h"
@@ -98,6 +99,7 @@ void OnRefreshed(UIMain& root, const std::string& body) {
     engine::Log::RegisterSecret(token);
     user.AddressWallet = ReplyEnvelope::Text(data, "publicAddress");
     user.Token = token;
+    TokenController::Instance().Init();
     FarmingServices::RequestFarmStatus(
         OnRoot(root, [](UIMain& r, const std::string& status) { WeatherThenDecide(r, status); }),
         EndsLogin(root));
