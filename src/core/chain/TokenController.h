@@ -43,7 +43,8 @@ public:
     std::string contractABI = kAbiAsset;        // the asset that holds the contract's ABI
     std::string contractAddress;                // read and not used
     std::unique_ptr<engine::ChainClient> web3;  // made on the first read, bound to URL
-    std::string privateKey;                     // never set: the reader holds no account
+    std::string account;                        // never created: the reader signs nothing
+    std::string privateKey;                     // never set
     std::string from;                           // the account whose balance is read
     engine::UInt256 gas = 900000;               // not used by any call
     std::optional<engine::ContractFunction> balanceOfFunction;
