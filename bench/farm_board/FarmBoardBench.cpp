@@ -118,7 +118,7 @@ struct Board {
         if (frame++ % kStreamFrames == 0) {
             for (auto& card : board->uiItemCardFullList) {
                 if (!card || !card->gameObject().activeSelf() || !card->HasRecord()) continue;
-                if (card->data.value("totalHarvest", 0) <= 0) continue;
+                if (card->data->totalHarvest <= 0) continue;
                 Tweens::KillTarget(*card->txtLe);
                 card->ShowEffectHarvest(1, UIItemCardFull::kParticles, nullptr);
             }

@@ -2,6 +2,7 @@
 
 #include "core/effects/SmartPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/tween/Tweens.h"
 
 void VFXBase::Show() {
@@ -9,11 +10,7 @@ void VFXBase::Show() {
     engine::Tweens::Kill(engine::TweenId(this));
     ++showCount_;
     shown_ = true;
-    engine::Ref<VFXBase> self(this);
-    engine::Tweens::DelayedCall(duration,
-                                [self] {
-                                    if (self) self->Hide();
-                                })
+    engine::Tweens::DelayedCall(duration, engine::WhileAlive(*this, &VFXBase::Hide))
         .SetId(engine::TweenId(this))
         .SetTarget(*this);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/tween/TransformTweens.h"
 
 engine::Vec3 VFXLeFly::BendPoint(engine::Vec3 from, engine::Vec3 to, int index, float r,
@@ -34,11 +35,13 @@ void VFXLeFly::Show(int index, engine::Transform& from, engine::Transform& to,
         .SetUpdate(true);
 
     // The arrival has its own timer: it must run even when the particle is gone by then.
-    engine::Ref<VFXLeFly> self(this);
     const uint64_t show = showCount();
+    auto land = engine::WhileAlive(*this, [show](VFXLeFly& fly) {
+        if (fly.showCount() == show && fly.isShown()) fly.Hide();
+    });
     std::function<void(int)> arrive = callback;
-    engine::Tweens::DelayedCall(kFlightSeconds, [self, show, index, arrive] {
+    engine::Tweens::DelayedCall(kFlightSeconds, [land, index, arrive]() mutable {
         if (arrive) arrive(index);
-        if (self && self->showCount() == show && self->isShown()) self->Hide();
+        land();
     });
 }

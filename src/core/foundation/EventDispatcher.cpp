@@ -26,6 +26,10 @@ void EventDispatcher::Add(EventID eventID, Identity identity, Callback call) {
 }
 
 void EventDispatcher::PostEvent(EventID eventID, const std::any& param) {
+    if (auto mismatch = PayloadMismatch(eventID, param); !mismatch.empty()) {
+        engine::Log::Error("PostEvent: " + mismatch + "; not delivered");
+        return;
+    }
     auto it = dictListener.find(eventID);
     if (it == dictListener.end()) return;
     const std::vector<Listener> listeners = it->second;

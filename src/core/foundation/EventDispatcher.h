@@ -5,6 +5,10 @@
 // not been called yet are still called by this one. Posts may nest. A listener that throws is
 // logged and the others still run. Main thread only.
 //
+// Each id carries one payload type (EventID.h); a post of another type is an error line and
+// reaches nobody, so a listener may any_cast its id's type without a fallback. None is the
+// empty payload: PostEvent(id).
+//
 // A listener is removed by what identifies its registration:
 //   auto token = bus.RegisterListener(EventID::UserInfoChanged, [&](const std::any& v) {...});
 //   bus.RemoveListener(EventID::UserInfoChanged, token);
@@ -44,6 +48,7 @@ public:
     void RegisterListener(EventID eventID, T& target, void (T::*method)(const std::any&));
 
     // Calls the id's listeners with param, in registration order. Nobody listening: nothing.
+    // A payload of another type than the id's is logged and not delivered.
     void PostEvent(EventID eventID, const std::any& param = {});
 
     // Removes the first matching entry; the id leaves the map when its list empties. Unknown

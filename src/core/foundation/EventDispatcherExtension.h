@@ -1,5 +1,6 @@
 #pragma once
-// The bus's operations for any component (the sender is not used). Registration reaches the bus
+// The bus's operations for any component (the sender is not used); posts are checked against
+// the id's payload type like the bus's own. Registration reaches the bus
 // through Instance(); posts and removals only when a bus exists, so a view that unregisters
 // while the app tears down makes no new bus.
 #include <any>

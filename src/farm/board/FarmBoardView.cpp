@@ -30,10 +30,12 @@ namespace {
 constexpr Color kCardText = Color::White();
 constexpr Color kCardSoft = Color::FromBytes(0xc5, 0xca, 0xe9);
 
-void OnClick(GameObject& object, std::function<void()> action) {
+// `owner.*member` on a press of `object`, while the owner lives.
+template <class T>
+void OnClick(GameObject& object, T& owner, void (T::*member)()) {
     auto* button = object.GetComponent<Button>();
     if (!button) button = &object.AddComponent<Button>();
-    button->onClick.AddListener(std::move(action));
+    button->onClick.AddListener(owner, member);
 }
 
 Text& Label(GameObject& parent, const std::string& name, float x, float y, float w, float h,
@@ -83,7 +85,7 @@ UIItemCardFull& BuildCard(GameObject& content, int index) {
     GameObject& type = Place(infoTop, "Type", 26, 26, 80, 80);
     auto& imgType = AddSprite(type, "ui/app/elements/fire");
     auto& txtId =
-        Label(infoTop, "Id", 116, 22, 440, 50, "", 30, kCardText, TextAnchor::MiddleLeft, true);
+        Label(infoTop, "Id", 116, 22, 360, 50, "", 30, kCardText, TextAnchor::MiddleLeft, true);
     auto& txtLocation =
         Label(infoTop, "Location", 116, 70, 330, 40, "", 28, kCardSoft, TextAnchor::MiddleLeft);
 
@@ -110,6 +112,9 @@ UIItemCardFull& BuildCard(GameObject& content, int index) {
     auto& txtPot = Counter(tools, "Pot", 0, "farm/tool_pot");
     auto& txtWater = Counter(tools, "Water", 130, "farm/tool_water");
 
+    // Stopping a live farm: drawn over the top row's right end, clear of the id and the crow.
+    GameObject& stopFarm = Place(card, "BtnStopFarm", w - 96, 22, 72, 72);
+    AddSprite(stopFarm, kStopButton);
     GameObject& removePlant = Place(card, "RemovePlant", w - 110, 140, 80, 80);
     AddSprite(removePlant, kRemoveButton);
     GameObject& boxRemove = Place(card, "BoxRemove", 30, 140, 80, 80);
@@ -153,22 +158,15 @@ UIItemCardFull& BuildCard(GameObject& content, int index) {
     item.boxNewFarm = &Rt(newFarm);
     item.boxInfo = &Rt(info);
     item.imgHarvest = &imgHarvest;
+    item.btnStopFarm = &stopFarm;
 
-    engine::Ref<UIItemCardFull> self(&item);
     // The whole card selects: a press on its pictures and texts goes up to the card, while its
-    // own buttons (harvest, remove, new farm) keep theirs.
-    OnClick(card, [self] {
-        if (self) self->OnBtnSelect();
-    });
-    OnClick(harvest, [self] {
-        if (self) self->OnBtnHarvest();
-    });
-    OnClick(removePlant, [self] {
-        if (self) self->OnBtnRemove();
-    });
-    OnClick(newFarm, [self] {
-        if (self) self->OnBtnChoseLand();
-    });
+    // own buttons (harvest, stop, remove, new farm) keep theirs.
+    OnClick(card, item, &UIItemCardFull::OnBtnSelect);
+    OnClick(harvest, item, &UIItemCardFull::OnBtnHarvest);
+    OnClick(stopFarm, item, &UIItemCardFull::OnBtnRemove);
+    OnClick(removePlant, item, &UIItemCardFull::OnBtnRemove);
+    OnClick(newFarm, item, &UIItemCardFull::OnBtnChoseLand);
     card.SetActive(false);
     return item;
 }
@@ -198,13 +196,8 @@ UIItemTool& BuildToolSlot(GameObject& bar, EnumToolId id, const char* icon, floa
     tool.btnApply = &apply;
     // Shown in the scene; the board's first Show slides them away.
     tool.isShow = true;
-    engine::Ref<UIItemTool> self(&tool);
-    apply.onClick.AddListener([self] {
-        if (self) self->OnBtnApply();
-    });
-    OnClick(add, [self] {
-        if (self) self->OnBtnAdd();
-    });
+    apply.onClick.AddListener(tool, &UIItemTool::OnBtnApply);
+    OnClick(add, tool, &UIItemTool::OnBtnAdd);
     return tool;
 }
 
@@ -231,14 +224,9 @@ UIBoxInfoFarmed& BuildFarmedInfo(GameObject& root) {
     info.txtQbxTotal = &txtQbxTotal;
     info.txtSeed = &txtSeed;
     info.txtSeedTotal = &txtSeedTotal;
-    engine::Ref<UIBoxInfoFarmed> self(&info);
     auto& close = MakeIconButton(box, "Close", 760, 20, 80, AppLook::kCloseButton);
-    close.onClick.AddListener([self] {
-        if (self) self->Hide();
-    });
-    OnClick(popup, [self] {
-        if (self) self->Hide();
-    });
+    close.onClick.AddListener(info, &UIBoxInfoFarmed::Hide);
+    OnClick(popup, info, &UIBoxInfoFarmed::Hide);
     popup.SetActive(false);
     return info;
 }
@@ -352,36 +340,14 @@ UIScreenFarm& BuildFarmBoard(GameObject& canvas) {
     board.btnHarvestAll = &harvestAll.gameObject();
     board.uiFarmTools = &tools;
 
-    engine::Ref<UIScreenFarm> self(&board);
-    harvestAll.onClick.AddListener([self] {
-        if (self) self->OnBtnHarvestAll();
-    });
-    setting.onClick.AddListener([self] {
-        if (self) self->OnBtnSetting();
-    });
-    newFarm.onClick.AddListener([self] {
-        if (self) self->OnBtnNewFarm();
-    });
-    filter.onClick.AddListener([self] {
-        if (self) self->OnBtnFilter();
-    });
-    engine::Ref<UIBoxInfoFarmed> popup(&info);
-    totals.onClick.AddListener([popup] {
-        if (popup) popup->Show();
-    });
-    if (pager.imgBack)
-        OnClick(pager.imgBack->gameObject(), [self] {
-            if (self) self->OnBtnBackPage();
-        });
-    if (pager.imgNext)
-        OnClick(pager.imgNext->gameObject(), [self] {
-            if (self) self->OnBtnNextPage();
-        });
-    if (pager.txtNumPage) {
-        pager.txtNumPage->onEndEdit.AddListener([self](const std::string& text) {
-            if (self) self->OnPageEnd(text);
-        });
-    }
+    harvestAll.onClick.AddListener(board, &UIScreenFarm::OnBtnHarvestAll);
+    setting.onClick.AddListener(board, &UIScreenFarm::OnBtnSetting);
+    newFarm.onClick.AddListener(board, &UIScreenFarm::OnBtnNewFarm);
+    filter.onClick.AddListener(board, &UIScreenFarm::OnBtnFilter);
+    totals.onClick.AddListener(info, &UIBoxInfoFarmed::Show);
+    if (pager.imgBack) OnClick(pager.imgBack->gameObject(), board, &UIScreenFarm::OnBtnBackPage);
+    if (pager.imgNext) OnClick(pager.imgNext->gameObject(), board, &UIScreenFarm::OnBtnNextPage);
+    if (pager.txtNumPage) pager.txtNumPage->onEndEdit.AddListener(board, &UIScreenFarm::OnPageEnd);
     return board;
 }
 

@@ -24,6 +24,7 @@ inline constexpr const char* kBadge = "farm/badge";
 inline constexpr const char* kToolSlot = "farm/tool_slot";
 inline constexpr const char* kAddButton = "farm/add_button";
 inline constexpr const char* kRemoveButton = "farm/remove_button";
+inline constexpr const char* kStopButton = "farm/stop_button";
 inline constexpr const char* kTimePill = "farm/time_pill";
 inline constexpr const char* kEmptyBoard = "farm/empty_board";
 

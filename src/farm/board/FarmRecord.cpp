@@ -5,175 +5,114 @@
 #include <limits>
 
 #include "core/foundation/Helper.h"
+#include "farm/board/JsonField.h"
 
-namespace FarmRecord {
+using JsonField::Json;
 
-const std::map<std::string, int>& Filters() {
-    static const std::map<std::string, int> filters = {
-        {"farming", 0}, {"new", 1}, {"paused", 2}, {"cancelled", 3}, {"add", 1000}};
-    return filters;
+namespace {
+
+FarmRecord::Plant ReadPlant(const Json& plant) {
+    FarmRecord::Plant read;
+    read.type = JsonField::Integer(plant, "type");
+    read.iconUrl = JsonField::Text(plant, "iconUrl");
+    const Json& config = JsonField::Member(plant, "farmConfig");
+    read.le = JsonField::Text(config, "le");
+    read.hours = JsonField::Text(config, "hours");
+    read.hasStats = plant.contains("stats");
+    read.element = JsonField::Text(JsonField::Member(plant, "stats"), "type");
+    read.sunflowerId = JsonField::Integer(plant, "sunflowerId");
+    return read;
 }
 
-bool HasPlant(const Json& record) {
-    return record.is_object() && record.contains("plant") && record["plant"].is_object();
-}
-
-int Rank(const Json& record) {
-    const auto& filters = Filters();
-    if (!HasPlant(record)) return filters.at("add");
-    auto found = filters.find(Text(record, "stage"));
-    // A stage we do not know goes after the known ones, still before empty slots.
-    return found == filters.end() ? 500 : found->second;
-}
-
-void SortByRank(std::vector<Json>& records) {
-    std::stable_sort(records.begin(), records.end(),
-                     [](const Json& a, const Json& b) { return Rank(a) < Rank(b); });
-}
-
-std::string Text(const Json& record, std::string_view key) {
-    if (!record.is_object()) return "";
-    auto it = record.find(key);
-    if (it == record.end() || it->is_null()) return "";
-    if (it->is_string()) return it->get<std::string>();
-    return it->dump();
-}
-
-bool Flag(const Json& record, std::string_view key) {
-    if (!record.is_object()) return false;
-    auto it = record.find(key);
-    return it != record.end() && it->is_boolean() && it->get<bool>();
-}
-
-std::int64_t Integer(const Json& record, std::string_view key, std::int64_t fallback) {
-    if (!record.is_object()) return fallback;
-    auto it = record.find(key);
-    if (it == record.end()) return fallback;
-    if (it->is_number_integer()) return it->get<std::int64_t>();
-    if (it->is_number_unsigned()) {
-        auto value = it->get<std::uint64_t>();
-        return value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
-                   ? fallback
-                   : static_cast<std::int64_t>(value);
-    }
-    if (it->is_number_float()) {
-        double value = it->get<double>();
-        if (!std::isfinite(value) || std::fabs(value) > 9e15) return fallback;
-        return static_cast<std::int64_t>(value);
-    }
-    if (it->is_string()) {
-        const auto& text = it->get_ref<const std::string&>();
-        if (text.empty() || text.size() > 18) return fallback;
-        std::int64_t value = 0;
-        size_t start = text[0] == '-' ? 1 : 0;
-        if (start == text.size()) return fallback;
-        for (size_t i = start; i < text.size(); ++i) {
-            if (text[i] < '0' || text[i] > '9') return fallback;
-            value = value * 10 + (text[i] - '0');
-        }
-        return start ? -value : value;
-    }
-    return fallback;
-}
-
-std::string Id(const Json& record) {
-    return Text(record, "_id");
-}
-
-std::optional<std::int64_t> PlantId(const Json& record) {
+std::optional<std::int64_t> ReadPlantId(const Json& record) {
     constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::min();
     if (!record.is_object() || !record.contains("plantId")) return std::nullopt;
     if (record["plantId"].is_number_float()) return std::nullopt;
-    auto value = Integer(record, "plantId", kNone);
+    auto value = JsonField::Integer(record, "plantId", kNone);
     if (value == kNone) return std::nullopt;
     return value;
 }
 
-std::string PlantIdText(const Json& record) {
-    if (!record.is_object() || !record.contains("plantId")) return "";
-    return record["plantId"].dump();
-}
-
-std::string Location(const Json& record) {
-    const Json& land = record.is_object() && record.contains("land") ? record["land"] : Json();
-    return Text(land, "x") + "," + Text(land, "y");
-}
-
-std::string InfoLe(const Json& record) {
-    Json config;
-    if (HasPlant(record) && record["plant"].contains("farmConfig")) {
-        config = record["plant"]["farmConfig"];
-    }
-    return Text(config, "le") + "/" + Text(config, "hours") + " Hour";
-}
-
-std::optional<DateTime> Date(const Json& record, std::string_view key) {
-    if (!record.is_object()) return std::nullopt;
-    auto it = record.find(key);
-    if (it == record.end() || !it->is_string()) return std::nullopt;
-    std::string text = it->get<std::string>();
-    if (text == "null") return std::nullopt;
-    text = text.substr(0, text.find('.'));
-    return DateTime::ParseIso8601(text);
-}
-
-std::int64_t WholeSeconds(double seconds) {
-    double shown = std::nearbyint(seconds);
-    if (!(shown > 0)) return 0;
-    if (shown > 9e15) shown = 9e15;
-    return static_cast<std::int64_t>(shown);
-}
-
-namespace {
-
 std::string HoursMinutes(double seconds) {
-    auto whole = WholeSeconds(seconds);
+    auto whole = FarmRecord::WholeSeconds(seconds);
     constexpr std::int64_t kCap = std::numeric_limits<int>::max();
     return Helper::ConvertSecondsToTime(static_cast<int>(std::min(whole, kCap)));
 }
 
 }  // namespace
 
-std::optional<std::string> HarvestAreaText(const Json& record, const DateTime& now) {
-    const bool crow = Flag(record, "hasCrow");
-    const auto total = Integer(record, "totalHarvest");
-    if (total > 0) return std::nullopt;
-    auto harvest = Date(record, "harvestTime");
-    if (crow) {
-        // The clock stands still while the crow is there.
-        auto paused = Date(record, "pausedTime");
-        double left = harvest && paused ? harvest->SecondsSince(*paused) : 60.0;
-        return HoursMinutes(std::max(60.0, std::nearbyint(left)));
+void from_json(const Json& json, FarmRecord& record) {
+    record = FarmRecord{};
+    if (!json.is_object()) return;
+    record.id = JsonField::Text(json, "_id");
+    if (json.contains("_id")) record.idJson = json["_id"].dump();
+    record.plantId = ReadPlantId(json);
+    if (json.contains("plantId")) record.plantIdText = json["plantId"].dump();
+    if (const Json& plant = JsonField::Member(json, "plant"); plant.is_object()) {
+        record.plant = ReadPlant(plant);
     }
-    if (!harvest) return std::string("01:00");
-    return HoursMinutes(harvest->SecondsSince(now));
-}
-
-std::string SeasonPicturePath(std::string_view season) {
-    if (season.empty()) return "";
-    for (char c : season) {
-        bool safe = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                    c == '_' || c == '-';
-        if (!safe) return "";
-    }
-    return "season/New_" + std::string(season);
-}
-
-std::string EncodeSegment(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                     c == '-' || c == '.' || c == '_' || c == '~';
-        if (plain) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
+    const Json& land = JsonField::Member(json, "land");
+    record.landX = JsonField::Text(land, "x");
+    record.landY = JsonField::Text(land, "y");
+    record.stage = JsonField::Text(json, "stage");
+    record.totalHarvest = JsonField::Integer(json, "totalHarvest");
+    record.hasSynergy = JsonField::Flag(json, "hasSynergy");
+    record.hasCrow = JsonField::Flag(json, "hasCrow");
+    record.needWater = JsonField::Flag(json, "needWater");
+    if (const Json& tools = JsonField::Member(json, "activeTools"); tools.is_array()) {
+        for (const auto& tool : tools) {
+            record.activeTools.push_back(
+                {JsonField::Text(tool, "type"), JsonField::Integer(tool, "id"),
+                 JsonField::Integer(tool, "count"), JsonField::Text(tool, "count")});
         }
     }
-    return out;
+    record.startTime = JsonField::Date(json, "startTime");
+    record.harvestTime = JsonField::Date(json, "harvestTime");
+    record.pausedTime = JsonField::Date(json, "pausedTime");
+    record.cancelAt = JsonField::Date(json, "cancelAt");
 }
 
-}  // namespace FarmRecord
+std::string FarmRecord::Location() const {
+    return landX + "," + landY;
+}
+
+std::string FarmRecord::InfoLe() const {
+    return (plant ? plant->le : "") + "/" + (plant ? plant->hours : "") + " Hour";
+}
+
+const std::map<std::string, int>& FarmRecord::Filters() {
+    static const std::map<std::string, int> filters = {
+        {"farming", 0}, {"new", 1}, {"paused", 2}, {"cancelled", 3}, {"add", 1000}};
+    return filters;
+}
+
+int FarmRecord::Rank() const {
+    const auto& filters = Filters();
+    if (!HasPlant()) return filters.at("add");
+    auto found = filters.find(stage);
+    // A stage we do not know goes after the known ones, still before empty slots.
+    return found == filters.end() ? 500 : found->second;
+}
+
+void FarmRecord::SortByRank(std::vector<FarmRecord>& records) {
+    std::stable_sort(records.begin(), records.end(),
+                     [](const FarmRecord& a, const FarmRecord& b) { return a.Rank() < b.Rank(); });
+}
+
+std::int64_t FarmRecord::WholeSeconds(double seconds) {
+    double shown = std::nearbyint(seconds);
+    if (!(shown > 0)) return 0;
+    if (shown > 9e15) shown = 9e15;
+    return static_cast<std::int64_t>(shown);
+}
+
+std::optional<std::string> FarmRecord::HarvestAreaText(const DateTime& now) const {
+    if (totalHarvest > 0) return std::nullopt;
+    if (hasCrow) {
+        // The clock stands still while the crow is there.
+        double left = harvestTime && pausedTime ? harvestTime->SecondsSince(*pausedTime) : 60.0;
+        return HoursMinutes(std::max(60.0, std::nearbyint(left)));
+    }
+    if (!harvestTime) return std::string("01:00");
+    return HoursMinutes(harvestTime->SecondsSince(now));
+}

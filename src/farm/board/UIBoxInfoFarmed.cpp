@@ -2,10 +2,21 @@
 
 #include "core/foundation/IntegerExtension.h"
 #include "core/player/UserModel.h"
+#include "engine/scene/WhileAlive.h"
+#include "engine/scene/Wiring.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 
 namespace Tweens = engine::Tweens;
+
+void UIBoxInfoFarmed::Awake() {
+    engine::Wiring(*this)
+        .Need("boxRect", boxRect)
+        .Need("txtQbx", txtQbx)
+        .Need("txtQbxTotal", txtQbxTotal)
+        .Need("txtSeed", txtSeed)
+        .Need("txtSeedTotal", txtSeedTotal);
+}
 
 void UIBoxInfoFarmed::Show() {
     const auto stats =
@@ -37,10 +48,8 @@ void UIBoxInfoFarmed::Hide() {
         return;
     }
     Tweens::KillTarget(boxRect->transform());
-    engine::Ref<engine::GameObject> self(&gameObject());
     Tweens::Scale(boxRect->transform(), engine::Vec3{0, 0, 1}, kDuration)
         .SetEase(engine::Ease::OutCirc)
-        .OnComplete([self] {
-            if (self) self->SetActive(false);
-        });
+        .OnComplete(engine::WhileAlive(gameObject(),
+                                       [](engine::GameObject& popup) { popup.SetActive(false); }));
 }

@@ -20,4 +20,7 @@ public:
     void Hide();
 
     std::string typeName() const override { return "UIBoxInfoFarmed"; }
+
+protected:
+    void Awake() override;
 };

@@ -2,8 +2,13 @@
 
 #include "core/net/ReplyEnvelope.h"
 #include "core/startup/UIMain.h"
+#include "engine/scene/Wiring.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
-#include "farm/board/FarmRecord.h"
+#include "farm/board/JsonField.h"
+
+void UIFarmTools::Awake() {
+    engine::Wiring(*this).Need("layoutGroup", layoutGroup).Need("uiItemArr", !uiItemArr.empty());
+}
 
 void UIFarmTools::Show() {
     for (auto& slot : uiItemArr) {
@@ -18,15 +23,15 @@ void UIFarmTools::Hide() {
 }
 
 void UIFarmTools::LoadMyTools(const std::string& reply) {
-    auto parsed = ReplyEnvelope::Parse(reply);
-    if (!parsed || ReplyEnvelope::Status(*parsed) != 0) return;
-    const auto& data = ReplyEnvelope::Data(*parsed);
+    auto opened = ReplyEnvelope::Open(reply, OnFailure::Silent);
+    if (!opened) return;
+    const auto& data = opened->data();
     if (!data.is_array()) return;
     for (auto& slot : uiItemArr) {
         if (!slot) continue;
         nlohmann::ordered_json match;
         for (const auto& tool : data) {
-            if (FarmRecord::Integer(tool, "toolId", -1) == slot->toolId) {
+            if (JsonField::Integer(tool, "toolId", -1) == slot->toolId) {
                 match = tool;
                 break;
             }

@@ -21,4 +21,7 @@ public:
     void RelayoutNextFrame();
 
     std::string typeName() const override { return "UIFarmTools"; }
+
+protected:
+    void Awake() override;
 };

@@ -7,15 +7,20 @@
 #include "core/foundation/Helper.h"
 #include "core/net/FarmingServices.h"
 #include "core/net/ReplyEnvelope.h"
+#include "core/net/RequestFeedback.h"
 #include "core/player/ServerTime.h"
 #include "core/player/UserModel.h"
 #include "core/resources/ResourcesController.h"
 #include "core/startup/UIMain.h"
 #include "core/ui/views/UiParts.h"
 #include "engine/base/Log.h"
+#include "engine/scene/WhileAlive.h"
+#include "engine/scene/Wiring.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
-#include "farm/board/FarmRecord.h"
+#include "farm/board/BoardPaths.h"
+#include "farm/board/BoardToast.h"
+#include "farm/board/JsonField.h"
 #include "farm/board/UIScreenFarm.h"
 
 namespace Tweens = engine::Tweens;
@@ -37,12 +42,6 @@ engine::GameObject* GrandParentOf(const engine::Component* component) {
     return parent ? parent->parent() : nullptr;
 }
 
-void Toast(const std::string& title, const std::string& text, TypeNotice kind) {
-    if (UIMain::Instance && UIMain::Instance->uiToast) {
-        UIMain::Instance->uiToast->Show(title, text, kind);
-    }
-}
-
 ResourcesController* Registry() {
     return ResourcesController::TryInstance();
 }
@@ -56,6 +55,35 @@ void ShowSprite(engine::ui::Image* image, ResourcesController::SpritePtr sprite)
 }  // namespace
 
 void UIItemCardFull::Awake() {
+    engine::Wiring(*this)
+        .Need("rectBox", rectBox)
+        .Need("cvGroupBox", cvGroupBox)
+        .Need("boxRemove", boxRemove)
+        .Need("btnSeasonNew", btnSeasonNew)
+        .Need("boxEffectWater", boxEffectWater)
+        .Need("boxEffectChaseCrow", boxEffectChaseCrow)
+        .Need("btnRemovePlant", btnRemovePlant)
+        .Need("boxThis", boxThis)
+        .Need("boxLe", boxLe)
+        .Need("contentTool", contentTool)
+        .Need("crow", crow)
+        .Need("txtId", txtId)
+        .Need("txtLocation", txtLocation)
+        .Need("txtInfoLe", txtInfoLe)
+        .Need("txtLe", txtLe)
+        .Need("txtHarvest", txtHarvest)
+        .Need("txtNotice", txtNotice)
+        .Need("txtPot", txtPot)
+        .Need("txtWater", txtWater)
+        .Need("imgPlant", imgPlant)
+        .Need("imgType", imgType)
+        .Need("imgRarity", imgRarity)
+        .Need("imgLand", imgLand)
+        .Need("glowNotice", glowNotice)
+        .Need("boxNewFarm", boxNewFarm)
+        .Need("boxInfo", boxInfo)
+        .Need("imgHarvest", imgHarvest)
+        .Need("btnStopFarm", btnStopFarm);
     if (boxInfo) imgBoxInfo = boxInfo->gameObject().GetComponent<engine::ui::Image>();
     EventDispatcher::Instance().RegisterListener(EventID::SelectFarm, *this,
                                                  &UIItemCardFull::SelectFarm);
@@ -73,7 +101,7 @@ void UIItemCardFull::OnDisable() {
     updateCancelAtEnum = {};
 }
 
-void UIItemCardFull::Init(int index, const Json& record, UIScreenFarm* board) {
+void UIItemCardFull::Init(int index, const std::optional<FarmRecord>& record, UIScreenFarm* board) {
     UIBaseItem::Show(index);
     data = record;
     uiScreenFarm = board;
@@ -92,18 +120,20 @@ void UIItemCardFull::ResizeBox(engine::Vec2 size) {
     Tweens::SizeDelta(*boxThis, size, kResize).SetEase(engine::Ease::Linear).SetId(resizeId);
 }
 
-void UIItemCardFull::UpdateInit(const Json& record, bool /*animate*/) {
+void UIItemCardFull::UpdateInit(const std::optional<FarmRecord>& record, bool /*animate*/) {
     if (boxRemove) boxRemove->gameObject().SetActive(false);
     StopCancelCountdown();
     StopHarvestCountdown();
-    if (record.is_null()) {
+    // The stop control belongs to a planted farm's face only.
+    SetActive(btnStopFarm.get(), record && record->HasPlant());
+    if (!record) {
         if (imgPlant) imgPlant->gameObject().SetActive(true);
         ResizeBox(kSizeFarm);
         if (boxNewFarm) boxNewFarm->gameObject().SetActive(true);
         if (boxInfo) boxInfo->gameObject().SetActive(false);
         if (btnSeasonNew) {
             // Without a season picture the card keeps its own new-farm art.
-            const std::string path = FarmRecord::SeasonPicturePath(UIMain::NameSeason);
+            const std::string path = BoardPaths::SeasonPicturePath(UIMain::NameSeason);
             if (auto sprite = path.empty() ? nullptr : AppViews::SpriteAt(path.c_str())) {
                 btnSeasonNew->setSprite(std::move(sprite));
             }
@@ -111,9 +141,9 @@ void UIItemCardFull::UpdateInit(const Json& record, bool /*animate*/) {
         Id.clear();
         return;
     }
-    if (txtLocation) txtLocation->setText(FarmRecord::Location(record));
-    Id = FarmRecord::Id(record);
-    if (!FarmRecord::HasPlant(record)) {
+    if (txtLocation) txtLocation->setText(record->Location());
+    Id = record->id;
+    if (!record->HasPlant()) {
         if (imgPlant) imgPlant->gameObject().SetActive(true);
         ResizeBox(kSizeSlot);
         if (boxNewFarm) boxNewFarm->gameObject().SetActive(false);
@@ -123,57 +153,51 @@ void UIItemCardFull::UpdateInit(const Json& record, bool /*animate*/) {
     ResizeBox(kSizeFarm);
     if (boxNewFarm) boxNewFarm->gameObject().SetActive(false);
     if (boxInfo) boxInfo->gameObject().SetActive(true);
-    if (txtId) txtId->setText(FarmRecord::PlantIdText(record));
-    if (txtInfoLe) txtInfoLe->setText(FarmRecord::InfoLe(record));
-    if (txtLe) {
-        txtLe->setText(
-            Helper::FormatNumber(static_cast<int>(FarmRecord::Integer(record, "totalHarvest"))));
-    }
-    const Json& plant = record["plant"];
+    if (txtId) txtId->setText(record->plantIdText);
+    if (txtInfoLe) txtInfoLe->setText(record->InfoLe());
+    if (txtLe) txtLe->setText(Helper::FormatNumber(static_cast<int>(record->totalHarvest)));
+    const FarmRecord::Plant& plant = *record->plant;
     auto* registry = Registry();
-    if (plant.contains("stats")) {
-        float scale = FarmRecord::Integer(plant, "type") == 1 ? 0.5f : 0.08f;
+    if (plant.hasStats) {
+        float scale = plant.type == 1 ? 0.5f : 0.08f;
         if (imgPlant) imgPlant->transform().setLocalScale({scale, scale, 1});
-        const std::string element = FarmRecord::Text(plant["stats"], "type");
         if (imgType) {
             imgType->gameObject().SetActive(true);
             if (registry) {
-                ShowSprite(imgType.get(), FarmRecord::Flag(record, "hasSynergy")
-                                              ? registry->GetSpriteSynergyType(element)
-                                              : registry->GetSpriteType(element));
+                ShowSprite(imgType.get(), record->hasSynergy
+                                              ? registry->GetSpriteSynergyType(plant.element)
+                                              : registry->GetSpriteType(plant.element));
             }
         }
         if (imgRarity) {
             imgRarity->gameObject().SetActive(true);
             if (registry) {
-                ShowSprite(imgRarity.get(),
-                           registry->GetSpriteRarity(FarmRecord::PlantId(record).value_or(0)));
+                ShowSprite(imgRarity.get(), registry->GetSpriteRarity(record->plantId.value_or(0)));
             }
         }
-        const std::string url = FarmRecord::Text(plant, "iconUrl");
-        if (registry && imgPlant && !url.empty()) {
-            engine::Ref<engine::ui::Image> picture(imgPlant.get());
-            StartRoutine(registry->DownloadImage(url, picture, [picture] {
-                if (picture) picture->gameObject().SetActive(true);
-            }));
+        if (registry && imgPlant && !plant.iconUrl.empty()) {
+            StartRoutine(registry->DownloadImage(
+                plant.iconUrl, imgPlant,
+                engine::WhileAlive(*imgPlant, [](engine::ui::Image& picture) {
+                    picture.gameObject().SetActive(true);
+                })));
         }
     } else {
         if (imgPlant) {
             imgPlant->transform().setLocalScale({0.5f, 0.5f, 1});
             if (registry) {
-                ShowSprite(imgPlant.get(), FarmRecord::Integer(plant, "sunflowerId") == 1
-                                               ? registry->spriteSunflowerSapling
-                                               : registry->spriteSunflowerMama);
+                ShowSprite(imgPlant.get(), plant.sunflowerId == 1 ? registry->spriteSunflowerSapling
+                                                                  : registry->spriteSunflowerMama);
             }
             imgPlant->gameObject().SetActive(true);
         }
         if (imgType) imgType->gameObject().SetActive(false);
         if (imgRarity) imgRarity->gameObject().SetActive(false);
     }
-    UpdateStatus(record);
+    UpdateStatus(*record);
 }
 
-void UIItemCardFull::UpdateStatus(const Json& record) {
+void UIItemCardFull::UpdateStatus(const FarmRecord& record) {
     UpdateHasCrow(record);
     UpdateNeedWater(record);
     UpdateTools(record);
@@ -181,13 +205,13 @@ void UIItemCardFull::UpdateStatus(const Json& record) {
     UpdateStage(record);
 }
 
-void UIItemCardFull::UpdateHasCrow(const Json& record) {
+void UIItemCardFull::UpdateHasCrow(const FarmRecord& record) {
     if (!crow) return;
-    if (!FarmRecord::Flag(record, "hasCrow")) {
+    if (!record.hasCrow) {
         crow->gameObject().SetActive(false);
         return;
     }
-    const std::string id = FarmRecord::PlantIdText(record);
+    const std::string& id = record.plantIdText;
     const bool odd = !id.empty() && ((id.back() - '0') % 2 == 1);
     if (auto* registry = Registry()) {
         ShowSprite(crow.get(), odd ? registry->spriteCrowDuc : registry->spriteCrowCai);
@@ -195,59 +219,52 @@ void UIItemCardFull::UpdateHasCrow(const Json& record) {
     crow->gameObject().SetActive(true);
 }
 
-void UIItemCardFull::UpdateNeedWater(const Json& record) {
+void UIItemCardFull::UpdateNeedWater(const FarmRecord& record) {
     if (!imgLand) return;
     if (auto* registry = Registry()) {
-        imgLand->setSprite(FarmRecord::Flag(record, "needWater") ? registry->spriteLandYellow
-                                                                 : registry->spriteLandGreen);
+        imgLand->setSprite(record.needWater ? registry->spriteLandYellow
+                                            : registry->spriteLandGreen);
     }
 }
 
-void UIItemCardFull::UpdateTools(const Json& record) {
+void UIItemCardFull::UpdateTools(const FarmRecord& record) {
     if (txtWater) txtWater->setText("0");
     SetActive(GrandParentOf(txtWater.get()), true);
     SetActive(GrandParentOf(txtPot.get()), false);
-    if (!record.is_object() || !record.contains("activeTools") ||
-        !record["activeTools"].is_array()) {
-        return;
-    }
-    for (const auto& tool : record["activeTools"]) {
-        const std::string type = FarmRecord::Text(tool, "type");
-        const auto count = FarmRecord::Integer(tool, "count");
-        if (type == "POT" && FarmRecord::Integer(tool, "id") == 1) {
-            if (txtPot) txtPot->setText(FarmRecord::Text(tool, "count"));
+    for (const auto& tool : record.activeTools) {
+        if (tool.type == "POT" && tool.id == 1) {
+            if (txtPot) txtPot->setText(tool.countText);
             SetActive(GrandParentOf(txtPot.get()), true);
-            SetActive(ParentOf(txtPot.get()), count > 1);
-        } else if (type == "WATER") {
-            if (txtWater) txtWater->setText(FarmRecord::Text(tool, "count"));
+            SetActive(ParentOf(txtPot.get()), tool.count > 1);
+        } else if (tool.type == "WATER") {
+            if (txtWater) txtWater->setText(tool.countText);
             SetActive(GrandParentOf(txtWater.get()), true);
         }
     }
 }
 
-void UIItemCardFull::UpdateTimeHarvest(const Json& record) {
+void UIItemCardFull::UpdateTimeHarvest(const FarmRecord& record) {
     StopHarvestCountdown();
-    auto text = FarmRecord::HarvestAreaText(record, ServerTime::GetTimeNow());
+    auto text = record.HarvestAreaText(ServerTime::GetTimeNow());
     if (imgHarvest) imgHarvest->gameObject().SetActive(!text);
     SetActive(ParentOf(txtHarvest.get()), text.has_value());
     if (!text) return;
     if (txtHarvest) txtHarvest->setText(*text);
-    const bool counting =
-        !FarmRecord::Flag(record, "hasCrow") && FarmRecord::Date(record, "harvestTime").has_value();
+    const bool counting = !record.hasCrow && record.harvestTime.has_value();
     if (counting && gameObject().activeInHierarchy()) {
         updateTimeHarvest = StartRoutine(HarvestCountdown(record));
     }
 }
 
-engine::Routine UIItemCardFull::HarvestCountdown(Json record) {
+engine::Routine UIItemCardFull::HarvestCountdown(FarmRecord record) {
     // Counts each second. Only a countdown that reaches the harvest time while it runs asks for
     // the page and totals, once: a farm laid out already past its time (the backend still reports
     // no LE) does not ask again on every reload.
-    auto harvest = FarmRecord::Date(record, "harvestTime");
+    const auto harvest = record.harvestTime;
     const bool crosses = harvest && harvest->SecondsSince(ServerTime::GetTimeNow()) > 0;
     while (crosses) {
         co_await engine::WaitSeconds(1);
-        auto text = FarmRecord::HarvestAreaText(record, ServerTime::GetTimeNow());
+        auto text = record.HarvestAreaText(ServerTime::GetTimeNow());
         if (!text) break;
         if (txtHarvest) txtHarvest->setText(*text);
         if (harvest->SecondsSince(ServerTime::GetTimeNow()) <= 0) {
@@ -273,23 +290,23 @@ void UIItemCardFull::StopCancelCountdown() {
     updateCancelAtEnum = {};
 }
 
-void UIItemCardFull::UpdateStage(const Json& record) {
+void UIItemCardFull::UpdateStage(const FarmRecord& record) {
     SetActive(contentTool.get(), true);
     SetActive(btnRemovePlant.get(), false);
     canRemovePlant = false;
-    const std::string stage = FarmRecord::Text(record, "stage");
+    const std::string& stage = record.stage;
     if (stage == "new") {
         if (txtNotice) txtNotice->setText("Add pot\n to start farming");
         SetActive(ParentOf(txtNotice.get()), true);
     } else if (stage == "farming" || stage == "paused") {
         SetActive(ParentOf(txtNotice.get()), false);
-        if (FarmRecord::Date(record, "cancelAt")) StartCancelCountdown(record);
+        if (record.cancelAt) StartCancelCountdown(record);
     } else if (stage == "cancelled") {
         HideInfoCancel();
     }
 }
 
-void UIItemCardFull::StartCancelCountdown(const Json& record) {
+void UIItemCardFull::StartCancelCountdown(const FarmRecord& record) {
     StopCancelCountdown();
     cancelEnded_ = false;
     UpdateCancelAt(record);
@@ -298,7 +315,7 @@ void UIItemCardFull::StartCancelCountdown(const Json& record) {
     }
 }
 
-engine::Routine UIItemCardFull::CancelCountdown(Json record) {
+engine::Routine UIItemCardFull::CancelCountdown(FarmRecord record) {
     while (!cancelEnded_) {
         co_await engine::WaitSeconds(1);
         inCancelStep_ = true;
@@ -308,12 +325,11 @@ engine::Routine UIItemCardFull::CancelCountdown(Json record) {
     updateCancelAtEnum = {};
 }
 
-void UIItemCardFull::UpdateCancelAt(const Json& record) {
+void UIItemCardFull::UpdateCancelAt(const FarmRecord& record) {
     if (txtNotice) txtNotice->setText("Add pot\n to resume farming\n");
     SetActive(ParentOf(txtNotice.get()), true);
-    auto cancelAt = FarmRecord::Date(record, "cancelAt");
     // An unreadable date counts as absent: the farm is shown as cancelled at once.
-    double left = cancelAt ? cancelAt->SecondsSince(ServerTime::GetTimeNow()) : 0;
+    double left = record.cancelAt ? record.cancelAt->SecondsSince(ServerTime::GetTimeNow()) : 0;
     if (left <= 0) {
         HideInfoCancel();
         return;
@@ -331,7 +347,7 @@ void UIItemCardFull::HideInfoCancel() {
     SetActive(ParentOf(txtNotice.get()), true);
     SetActive(ParentOf(txtHarvest.get()), false);
     StopHarvestCountdown();
-    if (FarmRecord::Integer(data, "totalHarvest") <= 0) {
+    if ((data ? data->totalHarvest : 0) <= 0) {
         if (imgHarvest) imgHarvest->gameObject().SetActive(false);
         SetActive(btnRemovePlant.get(), true);
         canRemovePlant = true;
@@ -349,15 +365,17 @@ void UIItemCardFull::SetSelected(bool selected) {
 
 void UIItemCardFull::OnBtnSelect() {
     SetSelected(!isSelected);
-    EventDispatcher::Instance().PostEvent(
-        EventID::SelectFarm,
-        isSelected ? std::any(this) : std::any(static_cast<UIItemCardFull*>(nullptr)));
+    if (isSelected) {
+        EventDispatcher::Instance().PostEvent(EventID::SelectFarm, std::any(this));
+    } else {
+        EventDispatcher::Instance().PostEvent(EventID::SelectFarm);
+    }
 }
 
 void UIItemCardFull::SelectFarm(const std::any& payload) {
     const auto* card = std::any_cast<UIItemCardFull*>(&payload);
-    const bool same = card && *card && (*card)->HasRecord() && HasRecord() &&
-                      FarmRecord::Id((*card)->data) == FarmRecord::Id(data);
+    const bool same =
+        card && *card && (*card)->HasRecord() && HasRecord() && (*card)->data->id == data->id;
     SetSelected(same);
 }
 
@@ -366,42 +384,31 @@ bool UIItemCardFull::ShowsHarvestSign() const {
 }
 
 void UIItemCardFull::OnBtnHarvest() {
-    if (UIMain::Instance) UIMain::Instance->ShowLoading();
-    engine::Ref<UIItemCardFull> self(this);
-    FarmingServices::RequestHarvestPlant(
-        FarmRecord::EncodeSegment(Id),
-        [self](const std::string& reply) {
-            if (self) self->HarvestSuccess(reply);
-        },
-        nullptr);
+    if (auto* feedback = RequestFeedback::Current()) feedback->ShowRequestOverlay();
+    FarmingServices::RequestHarvestPlant(BoardPaths::EncodeSegment(Id),
+                                         engine::WhileAlive(*this, &UIItemCardFull::HarvestSuccess),
+                                         nullptr);
 }
 
 void UIItemCardFull::HarvestSuccess(const std::string& reply) {
-    if (UIMain::Instance) UIMain::Instance->HideLoading();
-    auto parsed = ReplyEnvelope::Parse(reply);
-    if (!parsed) return;
-    const int status = ReplyEnvelope::Status(*parsed);
-    if (status != 0) {
-        Toast("Error", Helper::GetErrorMessage(status), TypeNotice::Error);
-        return;
-    }
-    const auto amount =
-        static_cast<int>(FarmRecord::Integer(ReplyEnvelope::Data(*parsed), "amount"));
+    if (auto* feedback = RequestFeedback::Current()) feedback->HideRequestOverlay();
+    auto opened = ReplyEnvelope::Open(reply, OnFailure::ErrorToast);
+    if (!opened) return;
+    const auto amount = static_cast<int>(JsonField::Integer(opened->data(), "amount"));
     ShowEffectHarvest(amount, kParticles, nullptr);
 }
 
 void UIItemCardFull::ShowEffectHarvest(int amount, int count, std::function<void()> completion) {
     if (imgHarvest) imgHarvest->gameObject().SetActive(false);
-    engine::Ref<UIItemCardFull> self(this);
-    auto firstStart = [self, amount] {
-        if (!self) return;
-        if (self->uiScreenFarm) self->uiScreenFarm->HarvestPlant(amount);
-        if (self->txtLe) {
-            TweenTextExtension::DOTextDot(*self->txtLe, 0, 1.f).OnComplete([self] {
-                if (self && self->uiScreenFarm) self->uiScreenFarm->RequestLoadFarms();
-            });
+    auto firstStart = engine::WhileAlive(*this, [amount](UIItemCardFull& card) {
+        if (card.uiScreenFarm) card.uiScreenFarm->HarvestPlant(amount);
+        if (card.txtLe) {
+            TweenTextExtension::DOTextDot(*card.txtLe, 0, 1.f)
+                .OnComplete(engine::WhileAlive(card, [](UIItemCardFull& counted) {
+                    if (counted.uiScreenFarm) counted.uiScreenFarm->RequestLoadFarms();
+                }));
         }
-    };
+    });
     auto firstEnd = [amount, completion = std::move(completion)] {
         auto& user = UserModel::Instance();
         user.UserLE(user.UserLE() + amount);
@@ -452,57 +459,36 @@ void Confirm(const std::string& plantText, std::function<void()> confirmed) {
 }  // namespace
 
 void UIItemCardFull::OnBtnRemoveFarm() {
-    engine::Ref<UIItemCardFull> self(this);
-    Confirm(txtId ? txtId->text() : "", [self] {
-        if (!self) return;
-        if (self->uiScreenFarm) {
-            auto* selected = self->uiScreenFarm->GetFarmSelected();
-            if (selected && selected->HasRecord() && FarmRecord::Id(selected->data) == self->Id) {
-                self->OnBtnSelect();
-            }
-        }
-        FarmingServices::RequestDeactive(
-            FarmRecord::EncodeSegment(self->Id),
-            [self](const std::string& reply) {
-                if (self) self->DeactiveFarmSuccess(reply);
-            },
-            nullptr);
-    });
+    Confirm(txtId ? txtId->text() : "", engine::WhileAlive(*this, [](UIItemCardFull& card) {
+                if (card.uiScreenFarm) {
+                    auto* selected = card.uiScreenFarm->GetFarmSelected();
+                    if (selected && selected->HasRecord() && selected->data->id == card.Id) {
+                        card.OnBtnSelect();
+                    }
+                }
+                FarmingServices::RequestDeactive(
+                    BoardPaths::EncodeSegment(card.Id),
+                    engine::WhileAlive(card, &UIItemCardFull::DeactiveFarmSuccess), nullptr);
+            }));
 }
 
 void UIItemCardFull::OnBtnRemovePlant() {
-    engine::Ref<UIItemCardFull> self(this);
-    Confirm(txtId ? txtId->text() : "", [self] {
-        if (!self) return;
-        FarmingServices::RequestRemovePlant(
-            self->Id,
-            [self](const std::string& reply) {
-                if (self) self->RemovePlantSuccess(reply);
-            },
-            nullptr);
-    });
+    Confirm(txtId ? txtId->text() : "", engine::WhileAlive(*this, [](UIItemCardFull& card) {
+                FarmingServices::RequestRemovePlant(
+                    card.Id, engine::WhileAlive(card, &UIItemCardFull::RemovePlantSuccess),
+                    nullptr);
+            }));
 }
 
 void UIItemCardFull::DeactiveFarmSuccess(const std::string& reply) {
-    auto parsed = ReplyEnvelope::Parse(reply);
-    if (!parsed) return;
-    const int status = ReplyEnvelope::Status(*parsed);
-    if (status != 0) {
-        Toast("Error", Helper::GetErrorMessage(status), TypeNotice::Error);
-        return;
-    }
-    const std::string idJson = data.is_object() && data.contains("_id") ? data["_id"].dump() : "";
-    Toast("Success", "You've removed the farm " + idJson + " successfully", TypeNotice::Success);
+    if (!ReplyEnvelope::Open(reply, OnFailure::ErrorToast)) return;
+    const std::string idJson = data ? data->idJson : "";
+    BoardToast::Show("Success", "You've removed the farm " + idJson + " successfully",
+                     TypeNotice::Success);
     if (uiScreenFarm) uiScreenFarm->DeactiveFarmSuccess(reply);
 }
 
 void UIItemCardFull::RemovePlantSuccess(const std::string& reply) {
-    auto parsed = ReplyEnvelope::Parse(reply);
-    if (!parsed) return;
-    const int status = ReplyEnvelope::Status(*parsed);
-    if (status != 0) {
-        Toast("Error", Helper::GetErrorMessage(status), TypeNotice::Error);
-        return;
-    }
+    if (!ReplyEnvelope::Open(reply, OnFailure::ErrorToast)) return;
     if (uiScreenFarm) uiScreenFarm->DeactiveFarmSuccess(reply);
 }

@@ -5,9 +5,8 @@
 // new-farm card (no record).
 #include <any>
 #include <functional>
+#include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "core/ui/UIBaseItem.h"
 #include "engine/math/Color.h"
@@ -17,13 +16,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "farm/board/FarmRecord.h"
 
 class UIScreenFarm;
 
 class UIItemCardFull : public UIBaseItem {
 public:
-    using Json = nlohmann::ordered_json;
-
     static constexpr engine::Color colorActive = engine::Color::FromBytes(59, 72, 120, 255);
     static constexpr engine::Color colorUnActive = engine::Color::FromBytes(26, 29, 40, 255);
     static constexpr engine::Vec2 kSizeFarm{582, 666};
@@ -45,25 +43,27 @@ public:
     engine::Ref<engine::GameObject> glowNotice;
     engine::Ref<engine::ui::RectTransform> boxNewFarm, boxInfo;
     engine::Ref<engine::ui::Image> imgHarvest;
+    // The stop control of a planted farm's face: OnBtnRemove.
+    engine::Ref<engine::GameObject> btnStopFarm;
 
     engine::Ref<UIScreenFarm> uiScreenFarm;
-    Json data;  // null for the new-farm card
+    std::optional<FarmRecord> data;  // none for the new-farm card
     engine::Ref<engine::ui::Image> imgBoxInfo;
     std::string Id;
     bool isSelected = false;
     bool canRemovePlant = false;
 
-    void Init(int index, const Json& record, UIScreenFarm* board);
-    void UpdateInit(const Json& record, bool animate);
+    void Init(int index, const std::optional<FarmRecord>& record, UIScreenFarm* board);
+    void UpdateInit(const std::optional<FarmRecord>& record, bool animate);
     // The state updates only; `data` stays as it was.
-    void UpdateStatus(const Json& record);
-    void UpdateHasCrow(const Json& record);
-    void UpdateNeedWater(const Json& record);
-    void UpdateTools(const Json& record);
-    void UpdateTimeHarvest(const Json& record);
-    void UpdateStage(const Json& record);
+    void UpdateStatus(const FarmRecord& record);
+    void UpdateHasCrow(const FarmRecord& record);
+    void UpdateNeedWater(const FarmRecord& record);
+    void UpdateTools(const FarmRecord& record);
+    void UpdateTimeHarvest(const FarmRecord& record);
+    void UpdateStage(const FarmRecord& record);
     void HideInfoCancel();
-    void UpdateCancelAt(const Json& record);
+    void UpdateCancelAt(const FarmRecord& record);
 
     void SelectFarm(const std::any& payload);
     void OnBtnSelect();
@@ -79,7 +79,7 @@ public:
     void DeactiveFarmSuccess(const std::string& reply);
     void RemovePlantSuccess(const std::string& reply);
 
-    bool HasRecord() const { return !data.is_null(); }
+    bool HasRecord() const { return data.has_value(); }
     // The harvest sign is shown on a shown card.
     bool ShowsHarvestSign() const;
     bool HasCancelCountdown() const { return static_cast<bool>(updateCancelAtEnum); }
@@ -93,9 +93,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    void StartCancelCountdown(const Json& record);
-    engine::Routine CancelCountdown(Json record);
-    engine::Routine HarvestCountdown(Json record);
+    void StartCancelCountdown(const FarmRecord& record);
+    engine::Routine CancelCountdown(FarmRecord record);
+    engine::Routine HarvestCountdown(FarmRecord record);
     void StopCancelCountdown();
     void StopHarvestCountdown();
     void SetSelected(bool selected);

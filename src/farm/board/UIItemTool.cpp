@@ -1,23 +1,21 @@
 #include "farm/board/UIItemTool.h"
 
 #include "core/foundation/EventDispatcher.h"
-#include "core/startup/UIMain.h"
 #include "engine/base/Log.h"
+#include "engine/scene/WhileAlive.h"
+#include "engine/scene/Wiring.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
+#include "farm/board/BoardToast.h"
 #include "farm/board/EnumToolId.h"
-#include "farm/board/FarmRecord.h"
 #include "farm/board/UIFarmTools.h"
-#include "farm/board/UIItemCardFull.h"
 
 namespace Tweens = engine::Tweens;
 
 namespace {
 
 void Info(const std::string& text) {
-    if (UIMain::Instance && UIMain::Instance->uiToast) {
-        UIMain::Instance->uiToast->Show("Infomation", text, UINotice::TypeNotice::Info);
-    }
+    BoardToast::Show("Infomation", text, UINotice::TypeNotice::Info);
 }
 
 bool HasUses(const nlohmann::ordered_json& record) {
@@ -34,6 +32,12 @@ engine::GameObject* CountHolder(const engine::Ref<engine::ui::Text>& text) {
 }  // namespace
 
 void UIItemTool::Awake() {
+    engine::Wiring(*this)
+        .Need("rectBox", rectBox)
+        .Need("cbGroupBox", cbGroupBox)
+        .Need("txtNum", txtNum)
+        .Need("btnAdd", btnAdd)
+        .Need("btnApply", btnApply);
     if (txtNum) txtNum->setText("0");
     EventDispatcher::Instance().RegisterListener(EventID::SelectFarm, *this,
                                                  &UIItemTool::SelectFarm);
@@ -60,9 +64,8 @@ void UIItemTool::Init(const Json& record, UIFarmTools* bar) {
 }
 
 void UIItemTool::SelectFarm(const std::any& payload) {
-    bool some = payload.has_value();
-    if (auto* pointer = std::any_cast<void*>(&payload)) some = *pointer != nullptr;
-    if (const auto* card = std::any_cast<UIItemCardFull*>(&payload)) some = *card != nullptr;
+    // A selection is a card; none is the empty payload.
+    const bool some = payload.has_value();
     if (btnApply) btnApply->setInteractable(some);
     if (some) {
         ShowAnimation();
@@ -88,13 +91,11 @@ void UIItemTool::ShowAnimation() {
 void UIItemTool::HideAnimation() {
     if (!isShow || !rectBox) return;
     Tweens::KillTarget(*rectBox);
-    engine::Ref<engine::GameObject> self(&gameObject());
     Tweens::AnchorPosY(*rectBox, kHiddenY, kDuration)
         .SetDelay(timeDelay)
         .SetEase(engine::Ease::InBack)
-        .OnComplete([self] {
-            if (self) self->SetActive(false);
-        });
+        .OnComplete(engine::WhileAlive(gameObject(),
+                                       [](engine::GameObject& slot) { slot.SetActive(false); }));
     isShow = false;
 }
 

@@ -13,32 +13,37 @@
 #include "core/startup/UIMain.h"
 #include "core/ui/views/UiParts.h"
 #include "engine/base/Log.h"
+#include "engine/scene/WhileAlive.h"
+#include "engine/scene/Wiring.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
+#include "farm/board/BoardPaths.h"
+#include "farm/board/BoardToast.h"
 #include "farm/board/EnumToolId.h"
-#include "farm/board/FarmRecord.h"
+#include "farm/board/JsonField.h"
 
 namespace Tweens = engine::Tweens;
 using Dravik::Tessel::UserModel;
 using TypeNotice = UINotice::TypeNotice;
 
-namespace {
-
-void ErrorToast(int status) {
-    if (UIMain::Instance && UIMain::Instance->uiToast) {
-        UIMain::Instance->uiToast->Show("Error", Helper::GetErrorMessage(status),
-                                        TypeNotice::Error);
-    }
-}
-
-UIItemCardFull* NoCard() {
-    return nullptr;
-}
-
-}  // namespace
-
 void UIScreenFarm::Awake() {
+    engine::Wiring(*this)
+        .Need("scrollItem", scrollItem)
+        .Need("boxListFarm", boxListFarm)
+        .Need("boxListFarmEmpty", boxListFarmEmpty)
+        .Need("imgSeasonEmpty", imgSeasonEmpty)
+        .Need("boxLe", boxLe)
+        .Need("layoutGroup", layoutGroup)
+        .Need("cvGroup", cvGroup)
+        .Need("rectHeader", rectHeader)
+        .Need("cvGroupHeader", cvGroupHeader)
+        .Need("uiPage", uiPage)
+        .Need("txtLe", txtLe)
+        .Need("txtQbx", txtQbx)
+        .Need("contentList", contentList)
+        .Need("btnHarvestAll", btnHarvestAll)
+        .Need("uiFarmTools", uiFarmTools);
     filters = FarmRecord::Filters();
     auto& bus = EventDispatcher::Instance();
     bus.RegisterListener(EventID::SelectFarm, *this, &UIScreenFarm::SelectFarm);
@@ -67,7 +72,7 @@ void UIScreenFarm::Show() {
     }
     if (txtQbx) txtQbx->setText("0");
     if (txtLe) txtLe->setText("0");
-    EventDispatcher::Instance().PostEvent(EventID::SelectFarm, std::any(NoCard()));
+    EventDispatcher::Instance().PostEvent(EventID::SelectFarm);
     if (uiFarmTools) uiFarmTools->Hide();
     if (rectHeader) {
         if (cvGroupHeader) {
@@ -125,35 +130,27 @@ UIItemCardFull* UIScreenFarm::CardOfFarm(const std::string& farmId) const {
 }
 
 void UIScreenFarm::RequestApplyTool(const std::any& payload) {
-    const auto* tool = std::any_cast<Json>(&payload);
+    const auto* tool = std::any_cast<nlohmann::ordered_json>(&payload);
     if (!tool || tool->is_null() || !farmSelected || !farmSelected->HasRecord()) return;
-    if (FarmRecord::Text(farmSelected->data, "stage") == "cancelled") {
-        if (UIMain::Instance && UIMain::Instance->uiToast) {
-            UIMain::Instance->uiToast->Show("Error", "Farm is Canceled", TypeNotice::Error);
-        }
+    if (farmSelected->data->stage == "cancelled") {
+        BoardToast::Show("Error", "Farm is Canceled", TypeNotice::Error);
         return;
     }
     // Each request carries its own farm and tool, so replies never play on another farm.
-    const std::string farmId = FarmRecord::Id(farmSelected->data);
-    const int toolId = static_cast<int>(FarmRecord::Integer(*tool, "toolId"));
-    engine::Ref<UIScreenFarm> self(this);
+    const std::string farmId = farmSelected->data->id;
+    const int toolId = static_cast<int>(JsonField::Integer(*tool, "toolId"));
     FarmingServices::RequestApplyTool(
         farmId, toolId,
-        [self, farmId, toolId](const std::string& reply) {
-            if (self) self->ApplyToolSuccess(farmId, toolId, reply);
-        },
+        engine::WhileAlive(*this,
+                           [farmId, toolId](UIScreenFarm& board, const std::string& reply) {
+                               board.ApplyToolSuccess(farmId, toolId, reply);
+                           }),
         nullptr);
 }
 
 void UIScreenFarm::ApplyToolSuccess(const std::string& farmId, int toolId,
                                     const std::string& reply) {
-    auto parsed = ReplyEnvelope::Parse(reply);
-    if (!parsed) return;
-    const int status = ReplyEnvelope::Status(*parsed);
-    if (status != 0) {
-        ErrorToast(status);
-        return;
-    }
+    if (!ReplyEnvelope::Open(reply, OnFailure::ErrorToast)) return;
     if (auto* card = CardOfFarm(farmId)) {
         if (toolId == static_cast<int>(EnumToolId::Water)) card->ShowEffectWater();
         if (toolId == static_cast<int>(EnumToolId::Crow)) card->ShowEffectChaseCrow();
@@ -164,29 +161,26 @@ void UIScreenFarm::ApplyToolSuccess(const std::string& farmId, int toolId,
 }
 
 void UIScreenFarm::RequestLoadFarmsApply(const std::string& farmId) {
-    engine::Ref<UIScreenFarm> self(this);
     FarmingServices::RequestFarms(
         offsetPage,
-        [self, farmId](const std::string& reply) {
-            if (self) self->LoadFarmsApply(farmId, reply);
-        },
+        engine::WhileAlive(*this,
+                           [farmId](UIScreenFarm& board, const std::string& reply) {
+                               board.LoadFarmsApply(farmId, reply);
+                           }),
         nullptr);
 }
 
 void UIScreenFarm::LoadFarmsApply(const std::string& farmId, const std::string& reply) {
-    auto parsed = ReplyEnvelope::Parse(reply);
-    if (!parsed || ReplyEnvelope::Status(*parsed) != 0) return;
-    const auto& data = ReplyEnvelope::Data(*parsed);
-    if (!data.is_array()) return;
+    auto opened = ReplyEnvelope::Open(reply, OnFailure::Silent);
+    if (!opened) return;
     auto* card = CardOfFarm(farmId);
     if (!card) return;
-    for (const auto& record : data) {
-        if (FarmRecord::Id(record) == farmId) {
-            engine::Log::Info("Update Status:" + record.dump());
-            card->UpdateStatus(record);
-            return;
-        }
-    }
+    const auto page = opened->reply.get<FarmPage>();
+    const int index = page.IndexOf(farmId);
+    if (index < 0) return;
+    // The page keeps every element in its place, so the log shows the record as it came.
+    engine::Log::Info("Update Status:" + opened->data()[static_cast<size_t>(index)].dump());
+    card->UpdateStatus(page.data[static_cast<size_t>(index)]);
 }
 
 void UIScreenFarm::UserTokenQBXChanged(const std::any&) {
@@ -200,10 +194,8 @@ void UIScreenFarm::UserInfoChanged(const std::any&) {
 void UIScreenFarm::CountTo(engine::ui::Text& label, int value) {
     // A newer balance replaces a count still running, so two counts never fight over the label.
     Tweens::KillTarget(label);
-    engine::Ref<UIScreenFarm> self(this);
-    TweenTextExtension::DOTextDot(label, value, kCount).OnComplete([self] {
-        if (self) self->Relayout();
-    });
+    TweenTextExtension::DOTextDot(label, value, kCount)
+        .OnComplete(engine::WhileAlive(*this, &UIScreenFarm::Relayout));
 }
 
 void UIScreenFarm::Relayout() {
@@ -236,12 +228,8 @@ void UIScreenFarm::OnBtnSetting() {
 }
 
 void UIScreenFarm::OnBtnHarvestAll() {
-    engine::Ref<UIScreenFarm> self(this);
-    FarmingServices::RequestHarvestAll(
-        [self](const std::string& reply) {
-            if (self) self->HarvestAllSuccess(reply);
-        },
-        nullptr);
+    FarmingServices::RequestHarvestAll(engine::WhileAlive(*this, &UIScreenFarm::HarvestAllSuccess),
+                                       nullptr);
 }
 
 void UIScreenFarm::ReloadAfterAction() {
@@ -251,22 +239,14 @@ void UIScreenFarm::ReloadAfterAction() {
 }
 
 void UIScreenFarm::HarvestAllSuccess(const std::string& reply) {
-    auto parsed = ReplyEnvelope::Parse(reply);
-    if (!parsed) return;
-    const int status = ReplyEnvelope::Status(*parsed);
-    if (status != 0) {
-        ErrorToast(status);
-        return;
-    }
-    engine::Ref<UIScreenFarm> self(this);
+    if (!ReplyEnvelope::Open(reply, OnFailure::ErrorToast)) return;
     bool any = false;
     for (auto& card : uiItemCardFullList) {
         if (!card || !card->ShowsHarvestSign()) continue;
         any = true;
-        const int amount = static_cast<int>(FarmRecord::Integer(card->data, "totalHarvest"));
-        card->ShowEffectHarvest(amount, UIItemCardFull::kParticles, [self] {
-            if (self) self->ReloadAfterAction();
-        });
+        const int amount = card->data ? static_cast<int>(card->data->totalHarvest) : 0;
+        card->ShowEffectHarvest(amount, UIItemCardFull::kParticles,
+                                engine::WhileAlive(*this, &UIScreenFarm::ReloadAfterAction));
     }
     // Farms harvested off this page still change the totals, the tools and the page.
     if (!any) ReloadAfterAction();
@@ -288,18 +268,12 @@ void UIScreenFarm::UpdateBtnHarvestAll(int total) {
 }
 
 void UIScreenFarm::DeactiveFarmSuccess(const std::string& reply) {
-    auto parsed = ReplyEnvelope::Parse(reply);
-    if (!parsed) return;
-    const int status = ReplyEnvelope::Status(*parsed);
-    if (status != 0) {
-        ErrorToast(status);
-        return;
-    }
+    if (!ReplyEnvelope::Open(reply, OnFailure::ErrorToast)) return;
     ResetContentX();
     RequestLoadFarmsStats();
     RequestMyTools();
     RequestLoadFarms();
-    EventDispatcher::Instance().PostEvent(EventID::SelectFarm, std::any(NoCard()));
+    EventDispatcher::Instance().PostEvent(EventID::SelectFarm);
 }
 
 void UIScreenFarm::ResetContentX() {
@@ -337,41 +311,32 @@ void UIScreenFarm::OnPageEnd(const std::string& text) {
 }
 
 void UIScreenFarm::RequestLoadFarms() {
-    engine::Ref<UIScreenFarm> self(this);
-    FarmingServices::RequestFarms(
-        offsetPage,
-        [self](const std::string& reply) {
-            if (self) self->LoadFarms(reply);
-        },
-        nullptr);
+    FarmingServices::RequestFarms(offsetPage, engine::WhileAlive(*this, &UIScreenFarm::LoadFarms),
+                                  nullptr);
 }
 
 void UIScreenFarm::RequestLoadFarmsStats() {
-    engine::Ref<UIScreenFarm> self(this);
-    FarmingServices::RequestFarmsStats(
-        [self](const std::string& reply) {
-            if (self) self->LoadFarmingStats(reply);
-        },
-        nullptr);
+    FarmingServices::RequestFarmsStats(engine::WhileAlive(*this, &UIScreenFarm::LoadFarmingStats),
+                                       nullptr);
 }
 
 void UIScreenFarm::RequestMyTools() {
-    engine::Ref<UIFarmTools> tools = uiFarmTools;
+    // The bar answers; the board asks, so a reply after the board is gone reaches nobody.
     FarmingServices::RequestMyTools(
-        [tools](const std::string& reply) {
-            if (tools) tools->LoadMyTools(reply);
-        },
+        engine::WhileAlive(*this,
+                           [](UIScreenFarm& board, const std::string& reply) {
+                               if (board.uiFarmTools) board.uiFarmTools->LoadMyTools(reply);
+                           }),
         nullptr);
 }
 
 void UIScreenFarm::LoadFarms(const std::string& reply) {
     // The reply holds farm data only; no token travels in it.
     engine::Log::Info("LoadFarms:" + reply);
-    auto parsed = ReplyEnvelope::Parse(reply);
-    if (!parsed || ReplyEnvelope::Status(*parsed) != 0) return;
-    const auto& data = ReplyEnvelope::Data(*parsed);
-    std::vector<Json> list;
-    if (data.is_array()) list.assign(data.begin(), data.end());
+    auto opened = ReplyEnvelope::Open(reply, OnFailure::Silent);
+    if (!opened) return;
+    auto page = opened->reply.get<FarmPage>();
+    std::vector<FarmRecord>& list = page.data;
     FarmRecord::SortByRank(list);
     engine::Log::Info("List:" + std::to_string(list.size()));
     if (list.empty() && offsetPage > 0) {
@@ -385,7 +350,7 @@ void UIScreenFarm::LoadFarms(const std::string& reply) {
         if (boxListFarmEmpty) boxListFarmEmpty->SetActive(true);
         if (imgSeasonEmpty) {
             // Without a season picture the panel keeps its own art.
-            const std::string path = FarmRecord::SeasonPicturePath(UIMain::NameSeason);
+            const std::string path = BoardPaths::SeasonPicturePath(UIMain::NameSeason);
             if (auto sprite = path.empty() ? nullptr : AppViews::SpriteAt(path.c_str())) {
                 imgSeasonEmpty->setSprite(std::move(sprite));
             }
@@ -405,7 +370,9 @@ void UIScreenFarm::LoadFarms(const std::string& reply) {
         }
         card->gameObject().SetActive(true);
         card->transform().setLocalScale({1, 1, 1});
-        card->Init(static_cast<int>(index), index < list.size() ? list[index] : Json(), this);
+        card->Init(static_cast<int>(index),
+                   index < list.size() ? std::optional<FarmRecord>(list[index]) : std::nullopt,
+                   this);
     }
     if (contentList) {
         engine::Ref<engine::ui::RectTransform> content = contentList;
@@ -417,20 +384,16 @@ void UIScreenFarm::LoadFarms(const std::string& reply) {
                 -1);
         }
     }
-    int total = 1;
-    if (parsed->contains("total")) {
-        total = static_cast<int>(FarmRecord::Integer(*parsed, "total", 1));
-    }
-    if (uiPage) uiPage->Init(total, offsetPage, Config::LIMIT_PAGE);
+    if (uiPage) uiPage->Init(page.total, offsetPage, Config::LIMIT_PAGE);
     if (farmSelected) {
         EventDispatcher::Instance().PostEvent(EventID::SelectFarm, std::any(farmSelected.get()));
     }
 }
 
 void UIScreenFarm::LoadFarmingStats(const std::string& reply) {
-    auto parsed = ReplyEnvelope::Parse(reply);
-    if (!parsed || ReplyEnvelope::Status(*parsed) != 0) return;
-    const auto& data = ReplyEnvelope::Data(*parsed);
+    auto opened = ReplyEnvelope::Open(reply, OnFailure::Silent);
+    if (!opened) return;
+    const auto& data = opened->data();
     if (!data.is_object()) return;
     UserFarmingStats stats;
     try {

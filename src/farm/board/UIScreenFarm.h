@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/ui/UIBaseScreen.h"
 #include "core/ui/UIPage.h"
 #include "engine/scene/GameObject.h"
@@ -20,13 +18,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/ui/scroll/ScrollRect.h"
+#include "farm/board/FarmPage.h"
 #include "farm/board/UIFarmTools.h"
 #include "farm/board/UIItemCardFull.h"
 
 class UIScreenFarm : public UIBaseScreen {
 public:
-    using Json = nlohmann::ordered_json;
-
     static constexpr float kHeaderStartY = 300;
     static constexpr float kHeaderDuration = 0.3f;
     static constexpr float kFadeIn = 1.f;

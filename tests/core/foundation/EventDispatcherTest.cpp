@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/foundation/EventDispatcher.h"
 #include "core/foundation/EventDispatcherExtension.h"
 #include "core/foundation/FoundationTesting.h"
+
+class UIItemCardFull;
 
 namespace {
 
@@ -131,6 +135,61 @@ TEST_F(EventBusTest, ListenerOnADestroyedComponentIsSkipped) {
     te.Frame();
     bus.PostEvent(EventID::UserInfoChanged, 2);  // must not touch the freed label
     EXPECT_EQ(log.Count("Exception"), 0);
+}
+
+TEST_F(EventBusTest, EachIdTakesItsOnePayloadTypeAndNoneIsTheEmptyPayload) {
+    // Only its type matters here: nobody reads the card.
+    int someCard = 0;
+    auto* card = reinterpret_cast<UIItemCardFull*>(&someCard);
+    auto& sender = engine::GameObject::Create("Sender").AddComponent<Label>();
+    struct Case {
+        EventID id;
+        std::any payload;
+        const char* refusal;  // "" when the post is delivered
+    };
+    const std::vector<Case> cases = {
+        {EventID::SelectFarm, std::any(card), ""},
+        {EventID::SelectFarm, {}, ""},
+        {EventID::SelectFarm, std::any(static_cast<UIItemCardFull*>(nullptr)),
+         "SelectFarm carries UIItemCardFull*, not a null UIItemCardFull* (none is the empty "
+         "payload)"},
+        {EventID::SelectFarm, std::any(3), "SelectFarm carries UIItemCardFull*, not int"},
+        {EventID::ApplyTool, std::any(nlohmann::ordered_json{{"toolId", 3}}), ""},
+        {EventID::ApplyTool, {}, ""},
+        {EventID::ApplyTool, std::any(nlohmann::json{{"toolId", 3}}),
+         "ApplyTool carries ordered_json, not nlohmann::"},
+        {EventID::UserInfoChanged, std::any(12), ""},
+        {EventID::UserTokenQBXChanged, std::any(12), ""},
+        {EventID::UserInfoChanged, {}, "UserInfoChanged carries int, not none"},
+        {EventID::UserInfoChanged, std::any(12L), "UserInfoChanged carries int, not long"},
+        {EventID::UserGatheringLevelChanged, std::any(std::string("2")),
+         "UserGatheringLevelChanged carries int, not std::"},
+        {EventID::None, {}, ""},
+        {EventID::None, std::any(1), "None carries nothing, not int"},
+    };
+    for (const auto& c : cases) {
+        calls.clear();
+        auto token = bus.RegisterListener(c.id, Record("heard"));
+        const int errors = log.Count("PostEvent: ");
+        bus.PostEvent(c.id, c.payload);
+        const std::string refusal = c.refusal;
+        SCOPED_TRACE(std::string(EventName(c.id)) + ": " + (refusal.empty() ? "ok" : refusal));
+        if (refusal.empty()) {
+            EXPECT_EQ(calls, std::vector<std::string>{"heard"});
+            EXPECT_EQ(log.Count("PostEvent: "), errors);
+        } else {
+            EXPECT_TRUE(calls.empty()) << "a refused payload reaches nobody";
+            EXPECT_EQ(log.Count("PostEvent: " + refusal), 1);
+            EXPECT_EQ(log.Count("not delivered"), log.Count("PostEvent: "));
+        }
+        bus.RemoveListener(c.id, token);
+    }
+    // The extension's posts go through the same check.
+    int seen = 0;
+    bus.RegisterListener(EventID::UserInfoChanged, [&](const std::any&) { ++seen; });
+    EventDispatcherExtension::PostEvent(sender, EventID::UserInfoChanged, std::any(1.5));
+    EXPECT_EQ(seen, 0);
+    EXPECT_EQ(log.Count("PostEvent: UserInfoChanged carries int, not double"), 1);
 }
 
 TEST(EventBusExtension, PostAndRemoveNeedABus) {

@@ -1,5 +1,5 @@
-// List items appear one after another in real time; screens replace each other through their
-// own Hide.
+// List items appear one after another (the stagger in real time, the motion in game time);
+// screens replace each other through their own Hide.
 #include <vector>
 
 #include "core/startup/UIMain.h"
@@ -31,8 +31,8 @@ TEST(UIBaseItemTest, TwentyItemsStartPointZeroFiveSecondsApartInRealTime) {
     for (int i = 0; i < 20; ++i)
         items.push_back(&MakeItem(list, i));
     app.Frame();
-    // Real time: a paused game does not hold the list back.
-    engine::Time::setTimeScale(0);
+    // A slowed game does not hold the stagger back; each row's motion runs at the game's pace.
+    engine::Time::setTimeScale(0.5f);
     for (int i = 0; i < 20; ++i)
         items[i]->Show(i);
     EXPECT_FLOAT_EQ(items[0]->rectBox->localScale().x, 0.8f);
@@ -40,7 +40,8 @@ TEST(UIBaseItemTest, TwentyItemsStartPointZeroFiveSecondsApartInRealTime) {
 
     auto alpha = [&](int i) { return items[i]->cvGroupBox->alpha(); };
     app.Run(0.1);
-    EXPECT_GT(alpha(0), 0.2f);
+    // 0.1 s of real time is 0.05 s of game time: a sixth of the fade, not a third.
+    EXPECT_NEAR(alpha(0), 0.05f / 0.3f, 0.03f);
     EXPECT_GT(alpha(1), 0);
     EXPECT_FLOAT_EQ(alpha(3), 0);
     app.Run(0.83);  // 0.93 s: the last item has not begun
@@ -48,11 +49,33 @@ TEST(UIBaseItemTest, TwentyItemsStartPointZeroFiveSecondsApartInRealTime) {
     EXPECT_FLOAT_EQ(items[19]->rectBox->localScale().x, 0.8f);
     app.Run(0.05);  // 0.98 s: it has
     EXPECT_GT(alpha(19), 0);
-    app.Run(0.4);
+    app.Run(0.7);
     for (auto* item : items) {
         EXPECT_FLOAT_EQ(item->cvGroupBox->alpha(), 1);
         EXPECT_FLOAT_EQ(item->rectBox->localScale().x, 1);
     }
+    engine::Time::setTimeScale(1);
+}
+
+TEST(UIBaseItemTest, TheMotionFollowsTheGamesTimeScale) {
+    apptest::AppUi app;
+    auto& item = MakeItem(app.MakeCanvas(), 0);
+    app.Frame();
+    // Paused: the stagger of 0.1 s passes in real time, the row waits at its start.
+    engine::Time::setTimeScale(0);
+    item.Show(2);
+    app.Run(0.5);
+    EXPECT_FLOAT_EQ(item.cvGroupBox->alpha(), 0);
+    EXPECT_FLOAT_EQ(item.rectBox->localScale().x, 0.8f);
+    // Twice as fast: the 0.3 s of motion take 0.15 s.
+    engine::Time::setTimeScale(2);
+    app.Run(0.1);
+    EXPECT_GT(item.cvGroupBox->alpha(), 0.5f);
+    EXPECT_LT(item.cvGroupBox->alpha(), 1);
+    app.Run(0.07);
+    EXPECT_FLOAT_EQ(item.cvGroupBox->alpha(), 1);
+    EXPECT_FLOAT_EQ(item.rectBox->localScale().x, 1);
+    engine::Time::setTimeScale(1);
 }
 
 TEST(UIBaseItemTest, ShowingAgainRestartsTheAppearance) {

@@ -76,7 +76,7 @@ TEST_F(BoardActionsTest, HarvestAllStreamsLeIntoTheCounterAndRefreshes) {
     for (auto& card : board->uiItemCardFullList) {
         if (card->ShowsHarvestSign()) {
             signs.push_back(card.get());
-            onPage += static_cast<int>(FarmRecord::Integer(card->data, "totalHarvest"));
+            onPage += static_cast<int>(card->data->totalHarvest);
         }
     }
     ASSERT_GE(signs.size(), 2u);

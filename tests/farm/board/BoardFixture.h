@@ -29,6 +29,7 @@
 #include "core/ui/views/AppViews.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/scene/Wiring.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
 #include "farm/board/FarmBoardView.h"
@@ -163,6 +164,7 @@ protected:
     }
 
     void TearDown() override {
+        EXPECT_EQ(log.Count(engine::Wiring::kNotWired), 0) << "the board's builder missed a field";
         if (ui) gametest::DetachScreen(*ui);
         engine::Time::setTimeScale(1);
         nettest::BackendTest::TearDown();

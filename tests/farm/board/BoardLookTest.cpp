@@ -12,13 +12,26 @@ protected:
 };
 
 TEST_F(BoardLookTest, EveryBoardPictureLoads) {
-    for (const char* path :
-         {FarmBoardView::kCardPanel, FarmBoardView::kCardSlot, FarmBoardView::kGlow,
-          FarmBoardView::kHarvestSign, FarmBoardView::kNewFarm, FarmBoardView::kLeIcon,
-          FarmBoardView::kQbxIcon, FarmBoardView::kHeaderBar, FarmBoardView::kBadge,
-          FarmBoardView::kToolSlot, FarmBoardView::kAddButton, FarmBoardView::kRemoveButton,
-          FarmBoardView::kTimePill, FarmBoardView::kEmptyBoard, "farm/tool_small_pot",
-          "farm/tool_pot", "farm/tool_water", "farm/tool_crow", "farm/tool_greenhouse"}) {
+    for (const char* path : {FarmBoardView::kCardPanel,
+                             FarmBoardView::kCardSlot,
+                             FarmBoardView::kGlow,
+                             FarmBoardView::kHarvestSign,
+                             FarmBoardView::kNewFarm,
+                             FarmBoardView::kLeIcon,
+                             FarmBoardView::kQbxIcon,
+                             FarmBoardView::kHeaderBar,
+                             FarmBoardView::kBadge,
+                             FarmBoardView::kToolSlot,
+                             FarmBoardView::kAddButton,
+                             FarmBoardView::kRemoveButton,
+                             FarmBoardView::kStopButton,
+                             FarmBoardView::kTimePill,
+                             FarmBoardView::kEmptyBoard,
+                             "farm/tool_small_pot",
+                             "farm/tool_pot",
+                             "farm/tool_water",
+                             "farm/tool_crow",
+                             "farm/tool_greenhouse"}) {
         EXPECT_NE(sprites->Get(path), nullptr) << path;
     }
 }

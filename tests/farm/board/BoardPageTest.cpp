@@ -227,7 +227,7 @@ TEST_F(BoardTest, SelectionFollowsTheFarmIdAcrossPages) {
     // Another page on the same card objects: the third card stays selected.
     Json other = DemoPage();
     for (auto& r : other)
-        r["_id"] = FarmRecord::Id(r) + "-2";
+        r["_id"] = r["_id"].get<std::string>() + "-2";
     LayOut(other);
     EXPECT_EQ(board->GetFarmSelected(), &third);
     EXPECT_TRUE(third.glowNotice->activeSelf());
