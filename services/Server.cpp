@@ -17,6 +17,8 @@ namespace services {
 namespace {
 
 constexpr std::size_t kMaxBodyBytes = 1024 * 1024;
+// Workers of the server: more than the connections a game and its tests keep open at once.
+constexpr std::size_t kWorkerThreads = 64;
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
@@ -125,6 +127,10 @@ bool Server::Start() {
     http_->Get(".*", serve).Post(".*", serve).Put(".*", serve).Patch(".*", serve);
     http_->Delete(".*", serve).Options(".*", serve);
     http_->set_payload_max_length(kMaxBodyBytes);
+    // A client keeps idle connections open for reuse, and each holds a worker until its
+    // keep-alive ends; with the library's small default pool a burst of new connections (a
+    // page of pictures and its requests) would wait seconds for a free worker.
+    http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
     // The library's default also sets SO_REUSEPORT, which would let a second server share a busy
     // port and take half its requests; a taken port must fail the start instead.
     http_->set_socket_options([](int socket) {
