@@ -32,6 +32,16 @@ AsyncShared* ExistingShared() {
     return running ? running->findService<AsyncShared>() : nullptr;
 }
 
+// False, with an error line, off the engine's thread: the scheduler is the main thread's.
+bool OnMainThread(const char* call) {
+    auto* running = engine::Engine::TryCurrent();
+    if (!running || running->onEngineThread()) return true;
+    engine::Log::Error(
+        std::string("zq::Async::") + call +
+        " called off the main thread; nothing is scheduled (use VaskMainThread::Do)");
+    return false;
+}
+
 // The scheduler if one exists; never makes one.
 Async* Existing() {
     auto* shared = ExistingShared();
@@ -43,10 +53,9 @@ Async* Existing() {
 // --- AsyncCallback ---
 
 Async::AsyncCallback& Async::AsyncCallback::SetId(std::string newId) {
-    if (newId == id) return *this;
+    if (newId == id || !OnMainThread("SetId")) return *this;
     Async* api = Existing();
     if (api) {
-        std::lock_guard guard(api->_locker);
         api->ForgetId(*this);
         id = std::move(newId);
         if (!id.empty()) api->_idMap[id] = shared_from_this();
@@ -117,6 +126,7 @@ void Async::Refresh() {
 // --- the scheduler object ---
 
 Async* Async::Api() {
+    if (!OnMainThread("Api")) return nullptr;
     auto* shared = Shared();
     if (!shared || shared->isDestroyed || !shared->isPlaying) return nullptr;
     if (Async* api = shared->api.get()) return api;
@@ -186,7 +196,6 @@ void Async::Examine(const Handle& entry) {
     if (cb.time > now) return;
     if (cb.isDie || cb.repeatCount < 0) {
         cb.isDie = true;
-        std::lock_guard guard(_locker);
         ForgetId(cb);
         Unqueue(cb);
         return;
@@ -202,7 +211,6 @@ void Async::Examine(const Handle& entry) {
 }
 
 void Async::Schedule(const Handle& entry) {
-    std::lock_guard guard(_locker);
     if (!entry->id.empty()) {
         auto found = _idMap.find(entry->id);
         if (found != _idMap.end()) {
@@ -234,7 +242,7 @@ void Async::ForgetId(AsyncCallback& entry) {
 
 Async::Handle Async::Call(std::function<void()> action, float delay, std::string id,
                           bool refreshRealtime) {
-    if (!isPlaying()) return nullptr;
+    if (!OnMainThread("Call") || !isPlaying()) return nullptr;
     Async* api = Api();
     if (!api) return nullptr;
     if (refreshRealtime) Refresh();
@@ -248,7 +256,7 @@ Async::Handle Async::Call(std::function<void()> action, float delay, std::string
 
 Async::Handle Async::Wait(std::function<bool()> wait, std::function<void()> action, float delay,
                           std::string id) {
-    if (!isPlaying()) return nullptr;
+    if (!OnMainThread("Wait") || !isPlaying()) return nullptr;
     Async* api = Api();
     if (!api) return nullptr;
     auto entry = std::make_shared<AsyncCallback>();
@@ -265,9 +273,9 @@ void Async::Kill(const std::string& id) {
         engine::Log::Warning("Kill Error - id should not be null or empty");
         return;
     }
+    if (!OnMainThread("Kill")) return;
     Async* api = Existing();
     if (!api) return;
-    std::lock_guard guard(api->_locker);
     auto found = api->_idMap.find(id);
     if (found == api->_idMap.end()) return;
     Handle entry = found->second;
@@ -276,9 +284,9 @@ void Async::Kill(const std::string& id) {
 }
 
 void Async::KillGroup(const std::string& group) {
+    if (!OnMainThread("KillGroup")) return;
     Async* api = Existing();
     if (!api) return;
-    std::lock_guard guard(api->_locker);
     const std::vector<Handle> queued = api->_queue;
     for (const auto& entry : queued) {
         if (entry->group != group) continue;
@@ -292,6 +300,7 @@ Async::Handle Async::GetById(const std::string& id) const {
         engine::Log::Warning("GetById Error - id should not be null or empty");
         return nullptr;
     }
+    if (!OnMainThread("GetById")) return nullptr;
     auto found = _idMap.find(id);
     return found == _idMap.end() ? nullptr : found->second;
 }

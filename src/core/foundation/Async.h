@@ -11,12 +11,15 @@
 // and one with delay 0 runs at the next pass, never at once. A callback that throws is logged and
 // the pass goes on. Callbacks may schedule, stop or kill callbacks: new ones are first examined by
 // the next pass, killed ones do not run. A callback with an id replaces the queued one of that id.
-// Main thread only.
+//
+// Main thread only, and without a lock: the queue, the id map and the scheduler object are the
+// engine's, which no lock could make safe from another thread. A call from another thread is
+// refused with an error line and schedules nothing; other threads hand their work over with
+// VaskMainThread::Do, whose queue is the one locked structure.
 #include <any>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,7 +66,8 @@ public:
     };
     using Handle = std::shared_ptr<AsyncCallback>;
 
-    // The scheduler, made on first use; null while no engine plays or once it was destroyed.
+    // The scheduler, made on first use; null while no engine plays, once it was destroyed, and
+    // off the main thread.
     static Async* Api();
 
     // Runs `action` once, `delay` real seconds after the last refresh of the clock (the start of
@@ -105,7 +109,6 @@ private:
     void ForgetId(AsyncCallback& entry);
     static void Refresh();
 
-    std::mutex _locker;
     std::vector<Handle> _queue;
     std::map<std::string, Handle> _idMap;
     engine::RoutineHandle loop_;

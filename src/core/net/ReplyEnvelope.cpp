@@ -84,6 +84,10 @@ std::optional<OpenedReply> ReplyEnvelope::Open(std::string_view body, OnFailure 
 }
 
 void ReplyEnvelope::ShowStatusError(int status) {
+    ShowError(Helper::GetErrorMessage(status));
+}
+
+void ReplyEnvelope::ShowError(const std::string& message) {
     if (auto* feedback = RequestFeedback::Current())
-        feedback->ShowRequestError(kErrorTitle, Helper::GetErrorMessage(status));
+        feedback->ShowRequestError(kErrorTitle, message);
 }

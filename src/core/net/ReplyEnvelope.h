@@ -38,6 +38,8 @@ public:
     static std::optional<OpenedReply> Open(std::string_view body, OnFailure policy);
     // The "Error" toast with the message of `status`, through the scene's request feedback.
     static void ShowStatusError(int status);
+    // The "Error" toast with `message`, through the scene's request feedback (nothing without one).
+    static void ShowError(const std::string& message);
 
     // Status 1, 3 and 444: the access token is invalid or expired.
     static bool IsExpiredToken(int status) { return status == 1 || status == 3 || status == 444; }

@@ -2,6 +2,7 @@
 
 #include "core/foundation/Helper.h"
 #include "core/net/Config.h"
+#include "core/net/RefreshReply.h"
 #include "core/net/ReplyEnvelope.h"
 #include "core/net/RequestFeedback.h"
 #include "core/net/SavedLogin.h"
@@ -11,6 +12,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/UrlEncoding.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WhileAlive.h"
 
 using Dravik::Tessel::UserModel;
 
@@ -29,8 +31,7 @@ void HideLoading() {
 }
 
 void Toast(const std::string& text) {
-    if (auto* feedback = RequestFeedback::Current())
-        feedback->ShowRequestError(ResClient::kErrorTitle, text);
+    ReplyEnvelope::ShowError(text);
 }
 
 void ShowScreenLogin() {
@@ -181,10 +182,8 @@ void ResClient::HandleReply(Replay& request, const engine::HttpResponse& reply) 
         return RefreshAndReplay(std::move(request));
     }
     if (request.verb == Verb::Json && status == ReplyEnvelope::kCaptchaRequired) {
-        engine::Ref<ResClient> self(this);
-        GetRequest(Config::LINK_API + Config::REGISTER, nullptr, [self](const std::string& body) {
-            if (self) self->RegisterCaptchaSuccess(body);
-        });
+        GetRequest(Config::LINK_API + Config::REGISTER, nullptr,
+                   engine::WhileAlive(*this, &ResClient::RegisterCaptchaSuccess));
         return;
     }
     Call(request.successCb, reply.body);
@@ -215,31 +214,30 @@ void ResClient::HandleFailure(const Replay& request, const engine::HttpResponse&
 }
 
 void ResClient::RefreshAndReplay(Replay request) {
-    engine::Ref<ResClient> self(this);
     auto pending = std::make_shared<Replay>(std::move(request));
-    auto onRefreshed = [self, pending](const std::string& body) {
-        auto envelope = ReplyEnvelope::Parse(body);
-        if (!envelope || ReplyEnvelope::Status(*envelope) != 0) {
+    auto onRefreshed = [pending](ResClient& client, const std::string& body) {
+        auto envelope = ReplyEnvelope::Open(body, OnFailure::OwnBranch);
+        if (!envelope || !envelope->ok()) {
             SavedLogin::ClearTokens();
             ShowScreenLogin();
             return;
         }
-        const std::string token = ReplyEnvelope::Text(ReplyEnvelope::Data(*envelope), "token");
-        if (token.empty()) {
+        // A refresh that names no token renews nothing: the request is not sent without one.
+        auto refreshed = RefreshReply::From(*envelope);
+        if (!refreshed) {
             return InvalidReply(pending->uri, "the refresh reply holds no token", pending->errorCb);
         }
-        engine::Log::RegisterSecret(token);
-        UserModel::Instance().Token = token;
-        if (!self) return;
+        engine::Log::RegisterSecret(refreshed->token);
+        UserModel::Instance().Token = refreshed->token;
         Replay again = *pending;
         again.replays += 1;
-        self->Send(std::move(again));
+        client.Send(std::move(again));
     };
     // The refresh already showed its toast; the saved login stays for the next try.
     auto onFailed = [](const std::string&) { ShowScreenLogin(); };
     PostRequestRefreshToken(Config::LINK_API + Config::GET_TOKEN_FROM_RT,
                             Data{{"refreshToken", UserModel::Instance().Refresh_Token}},
-                            std::move(onRefreshed), std::move(onFailed));
+                            engine::WhileAlive(*this, std::move(onRefreshed)), std::move(onFailed));
 }
 
 void ResClient::PostRequestRefreshToken(std::string uri, Data data, Callback callbackSuccess,
@@ -283,12 +281,6 @@ engine::Routine ResClient::RefreshExchange(std::string uri, Data data, Callback 
 }
 
 void ResClient::RegisterCaptchaSuccess(const std::string& body) {
-    auto envelope = ReplyEnvelope::Parse(body);
-    if (!envelope) return;
-    const int status = ReplyEnvelope::Status(*envelope);
-    if (status != 0) {
-        Toast(Helper::GetErrorMessage(status));
-        return;
-    }
-    UserModel::Instance().Captcha = ReplyEnvelope::Data(*envelope);
+    if (auto envelope = ReplyEnvelope::Open(body, OnFailure::ErrorToast))
+        UserModel::Instance().Captcha = envelope->data();
 }

@@ -1,5 +1,6 @@
 #include "core/player/DateTime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -31,7 +32,37 @@ bool Digits(std::string_view text, std::size_t at, std::size_t count, int& out) 
     return true;
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 }  // namespace
+
+// The zone from `at` to the end: none or "Z" is UTC; "+hh:mm", "+hhmm" or "+hh" (or "-") is an
+// offset east (west) of UTC, at most 23:59. Nothing for anything else.
+std::optional<std::int64_t> DateTime::ZoneOffsetSeconds(std::string_view text, std::size_t at) {
+    if (at == text.size()) return 0;
+    if ((text[at] == 'Z' || text[at] == 'z') && at + 1 == text.size()) return 0;
+    if (text[at] != '+' && text[at] != '-') return std::nullopt;
+    const int sign = text[at] == '-' ? -1 : 1;
+    int hours = 0, minutes = 0;
+    if (!Digits(text, at + 1, 2, hours) || hours > 23) return std::nullopt;
+    std::size_t rest = at + 3;
+    if (rest < text.size() && text[rest] == ':') ++rest;
+    if (rest < text.size()) {
+        if (!Digits(text, rest, 2, minutes) || minutes > 59 || rest + 2 != text.size())
+            return std::nullopt;
+    } else if (rest != at + 3) {
+        return std::nullopt;  // a ":" with no minutes
+    }
+    return sign * (hours * 3600LL + minutes * 60LL);
+}
+
+// Exact (no detour through double); callers add less than a few days, so nothing overflows.
+DateTime DateTime::AddMicros(std::int64_t micros) const {
+    const std::int64_t sum = sinceUnix_.count() + micros;
+    return DateTime(TimePoint(Duration(std::clamp(sum, kMinSinceUnix.count(), kMaxSinceUnix))));
+}
 
 std::optional<DateTime> DateTime::FromUtc(int year, int month, int day, int hour, int minute,
                                           double second) {
@@ -53,6 +84,14 @@ DateTime DateTime::FromUnixSeconds(double seconds) {
 }
 
 std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {
+    return ParseIsoText(text, true);
+}
+
+std::optional<DateTime> DateTime::ParseIso8601WholeSeconds(std::string_view text) {
+    return ParseIsoText(text, false);
+}
+
+std::optional<DateTime> DateTime::ParseIsoText(std::string_view text, bool keepFraction) {
     int year, month, day, hour, minute, second;
     if (!Digits(text, 0, 4, year) || text.size() < 19 || text[4] != '-' ||
         !Digits(text, 5, 2, month) || text[7] != '-' || !Digits(text, 8, 2, day) ||
@@ -60,19 +99,25 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {
         !Digits(text, 14, 2, minute) || text[16] != ':' || !Digits(text, 17, 2, second))
         return std::nullopt;
     std::size_t at = 19;
-    double fraction = 0;
+    // Whole microseconds, summed as integers: a long fraction must not round a second up to 60.
+    std::int64_t micros = 0;
     if (at < text.size() && text[at] == '.') {
-        double scale = 0.1;
-        std::size_t first = ++at;
-        for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-            fraction += (text[at] - '0') * scale;
-            scale /= 10;
+        const std::size_t first = ++at;
+        for (; at < text.size() && IsDigit(text[at]); ++at) {
+            const std::size_t place = at - first;
+            if (place < 6) micros = micros * 10 + (text[at] - '0');
+            if (place == 6 && text[at] >= '5') ++micros;
         }
         if (at == first) return std::nullopt;
+        for (std::size_t place = at - first; place < 6; ++place)
+            micros *= 10;
     }
-    if (at < text.size() && text[at] == 'Z') ++at;
-    if (at != text.size()) return std::nullopt;
-    return FromUtc(year, month, day, hour, minute, second + fraction);
+    auto offset = ZoneOffsetSeconds(text, at);
+    if (!offset) return std::nullopt;
+    auto local = FromUtc(year, month, day, hour, minute, second);
+    if (!local) return std::nullopt;
+    if (!keepFraction) micros = 0;
+    return local->AddMicros(micros - *offset * 1000000LL);
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {

@@ -21,9 +21,12 @@ public:
     static std::optional<DateTime> FromUtc(int year, int month, int day, int hour = 0,
                                            int minute = 0, double second = 0);
     static DateTime FromUnixSeconds(double seconds);
-    // "2021-10-05T10:00:00", with an optional fraction of a second and an optional "Z".
-    // Nothing for any other text.
+    // "2021-10-05T10:00:00" ("T" or a space), then an optional fraction of a second of any
+    // length (read to the nearest microsecond), then an optional zone: "Z", or an offset from
+    // UTC as "+07:00", "-0530" or "+07". The instant it names; nothing for any other text.
     static std::optional<DateTime> ParseIso8601(std::string_view text);
+    // The same, with the fraction dropped: the local time's whole second, in its zone.
+    static std::optional<DateTime> ParseIso8601WholeSeconds(std::string_view text);
 
     // Rounded to the microsecond; far-out results are clamped to the representable range.
     DateTime AddSeconds(double seconds) const;
@@ -37,6 +40,10 @@ public:
     auto operator<=>(const DateTime&) const = default;
 
 private:
+    static std::optional<DateTime> ParseIsoText(std::string_view text, bool keepFraction);
+    static std::optional<std::int64_t> ZoneOffsetSeconds(std::string_view text, std::size_t at);
+    DateTime AddMicros(std::int64_t micros) const;
+
     static constexpr Duration kMinSinceUnix = Duration(-62135596800LL * 1000000LL);
     Duration sinceUnix_ = kMinSinceUnix;
 };

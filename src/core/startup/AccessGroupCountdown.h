@@ -1,11 +1,15 @@
 #pragma once
 // The countdown to a player's access group: it counts to the group's start ("nextGroup", a
-// date-time text of which the part before the first "." counts) plus 120 s on the server clock.
+// date-time text read to the whole second, its zone offset honoured) plus 120 s on the server
+// clock. The login screen and the waiting panel both run its loop (Run) as a routine of their
+// own, so it stops with them.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/player/DateTime.h"
+#include "engine/routine/Routine.h"
 
 class AccessGroupCountdown {
 public:
@@ -23,4 +27,17 @@ public:
     // The remaining time as the labels show it: rounded to whole seconds (halves to even),
     // never below zero.
     static std::string Text(double remainingSeconds);
+
+    struct Ticks {
+        // The remaining seconds, at once and then once a second of game time, the last at or
+        // below zero.
+        std::function<void(double remainingSeconds)> show;
+        // Runs once the remaining time has reached zero; then the loop ends.
+        std::function<void()> atZero;
+        // The start of the error line when `nextGroup` is not a date-time; the loop then ends
+        // at once and nothing else runs.
+        std::string unreadable;
+    };
+    // The loop: counts to Target(nextGroup), or a minute ahead when that has passed.
+    static engine::Routine Run(std::string nextGroup, Ticks ticks);
 };

@@ -2,8 +2,11 @@
 
 #include "core/effects/VfxTemplates.h"
 #include "core/resources/ResourcesController.h"
+#include "core/startup/QRDecodeTest.h"
 #include "core/startup/UIMain.h"
+#include "core/startup/UIMaintain.h"
 #include "core/startup/UIPopupPictures.h"
+#include "core/startup/UIScreenLoading.h"
 #include "core/startup/UIScreenLogin.h"
 #include "core/startup/views/LoginViews.h"
 #include "core/ui/HapticsController.h"
@@ -18,8 +21,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "farm/board/FarmBoardView.h"
-#include "farm/board/UIScreenFarm.h"
+#include "farm/board/FarmBoardInstaller.h"
 
 using namespace engine::ui;
 using engine::GameObject;
@@ -55,6 +57,8 @@ UIMain& BuildLoginScene() {
     scaling.referenceResolution = AppLook::kReferenceResolution;
     scaling.matchWidthOrHeight = 0.5f;
     canvas.AddComponent<CanvasScaler>().SetSettings(scaling);
+    // The root wakes with the canvas, once everything below is built and wired.
+    auto& root = canvas.AddComponent<UIMain>();
 
     GameObject& background = AppViews::Stretch(canvas, "BgSeason");
     auto& bg = AppViews::AddSprite(background, AppLook::kBackground);
@@ -63,8 +67,9 @@ UIMain& BuildLoginScene() {
     // The farm board's effects (taps, flying LE, water) come from this spawner.
     vfx_templates::BuildVfxSpawner(&canvas);
 
-    // The login road's screens, below the popups and the toast.
-    UIScreenFarm& farm = FarmBoardView::BuildFarmBoard(canvas);
+    // Each subsystem's screens, below the login road's, the popups and the toast.
+    FarmBoardInstaller::Install(root, canvas);
+
     UIScreenLogin& login = LoginViews::BuildScreenLogin(canvas);
     UIScreenLoading& loadingScreen = LoginViews::BuildScreenLoading(canvas);
     UIMaintain& maintain = LoginViews::BuildMaintain(canvas);
@@ -76,12 +81,10 @@ UIMain& BuildLoginScene() {
     UINotice& toast = AppViews::BuildNotice(canvas);
     GameObject& loading = AppViews::BuildLoadingOverlay(canvas);
 
-    auto& root = canvas.AddComponent<UIMain>();
     root.bgSeason = &bg;
     root.loading = &loading;
     root.uiToast = &toast;
     root.uiScreenLogin = &login;
-    root.uiScreenFarmBoard = &farm;
     root.uiScreenLoading = &loadingScreen;
     root.uiMaintain = &maintain;
     root.qrDecode = &qrDecode;

@@ -5,7 +5,18 @@
 #include "engine/base/Log.h"
 #include "engine/device/CameraScanner.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/WhileAlive.h"
+#include "engine/scene/Wiring.h"
 #include "engine/ui/UiSystem.h"
+
+void QRDecodeTest::Awake() {
+    engine::Wiring(*this)
+        .Need("canvasObj", canvasObj)
+        .Need("deviceObj", deviceObj)
+        .Need("scanLineObj", scanLineObj)
+        .Need("imgCamera", imgCamera)
+        .Need("txtStatus", txtStatus);
+}
 
 engine::CameraScanner* QRDecodeTest::Scanner() {
     if (!e_qrController) e_qrController = LoginDevices::Camera();
@@ -15,10 +26,7 @@ engine::CameraScanner* QRDecodeTest::Scanner() {
 void QRDecodeTest::Show() {
     auto* scanner = Scanner();
     if (scanner && !subscribed_) {
-        engine::Ref<QRDecodeTest> self(this);
-        scanner->onScanFinished = [self](const std::string& text) {
-            if (self) self->qrScanFinished(text);
-        };
+        scanner->onScanFinished = engine::WhileAlive(*this, &QRDecodeTest::qrScanFinished);
         subscribed_ = true;
     }
     StartRoutine(DelayPlay());

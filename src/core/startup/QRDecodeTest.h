@@ -45,6 +45,7 @@ public:
     std::string typeName() const override { return "QRDecodeTest"; }
 
 protected:
+    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 

@@ -2,9 +2,14 @@
 
 #include "core/net/Config.h"
 #include "core/net/ResClient.h"
+#include "core/ui/CurrentScreen.h"
 #include "core/ui/UIBaseScreen.h"
+#include "core/ui/UINotice.h"
+#include "engine/scene/WhileAlive.h"
+#include "engine/scene/Wiring.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "farm/board/UIScreenFarm.h"
 
 namespace Tweens = engine::Tweens;
 
@@ -13,6 +18,10 @@ void UIMain::Awake() {
     engine::Time::setVSyncCount(0);
     Instance = this;
     RequestFeedback::Install(*this, *this);
+    CurrentScreen::Install(*this, uiScreenCurrent);
+    // What the root shows of every request. The start scene's screens are the builder's to
+    // wire (each checks its own fields; the builder's test checks the root's).
+    engine::Wiring(*this).Need("loading", loading).Need("uiToast", uiToast);
 }
 
 void UIMain::ShowRequestError(const std::string& title, const std::string& message) {
@@ -46,11 +55,8 @@ void UIMain::ShowScreenLogin() {
 
 void UIMain::ShowCaptcha() {
     auto& client = ResClient::Instance();
-    engine::Ref<ResClient> target(&client);
     client.GetRequest(Config::LINK_API + Config::REGISTER, nullptr,
-                      [target](const std::string& body) {
-                          if (target) target->RegisterCaptchaSuccess(body);
-                      });
+                      engine::WhileAlive(client, &ResClient::RegisterCaptchaSuccess));
 }
 
 void UIMain::RegisterCaptchaSuccess(const std::string&) {}
@@ -67,10 +73,9 @@ engine::Routine UIMain::DelayUpdateCanvas(std::function<void()> callback, float 
     if (callback) callback();
 }
 
-// ---- The farm board -------------------------------------------------------------------------
 bool UIMain::ShowFarmBoard(bool fadeIn) {
-    if (!uiScreenFarmBoard) return false;
-    uiScreenFarmBoard->Show();
-    if (fadeIn) uiScreenFarmBoard->ShowAnimation();
+    if (!uiScreenFarm) return false;
+    uiScreenFarm->Show();
+    if (fadeIn) uiScreenFarm->ShowAnimation();
     return true;
 }

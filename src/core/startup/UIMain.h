@@ -1,8 +1,12 @@
 #pragma once
 // The UI root of the start scene "Login": publishes itself as Instance when it wakes, holds the
 // scene's screens and popups, the toast and the loading overlay, and runs delayed callbacks that
-// screens use to refresh their layout. The scene builder assigns every reference. Screens that
-// come with later parts of the app join it as they are built.
+// screens use to refresh their layout. It names the screens only by declaration: each subsystem
+// installs its own onto the root (the farm board through FarmBoardInstaller), and the scene
+// builder calls that installer in one line. The screen bases and the toast do not use the root:
+// the current screen is kept through CurrentScreen, layouts are re-laid through
+// NextFrameLayout, and requests report through RequestFeedback, all three of which the root
+// installs when it wakes.
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,22 +14,22 @@
 #include <nlohmann/json.hpp>
 
 #include "core/net/RequestFeedback.h"
-#include "core/startup/QRDecodeTest.h"
-#include "core/startup/UIMaintain.h"
-#include "core/startup/UIScreenFarmFrame.h"
-#include "core/startup/UIScreenLoading.h"
-#include "core/ui/UIBaseScreen.h"
-#include "core/ui/UINotice.h"
-#include "core/ui/UINotify.h"
-#include "core/ui/UINotifyConfirm.h"
-#include "core/ui/UIPopupSetting.h"
 #include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
-#include "farm/board/UIScreenFarm.h"
+
+class QRDecodeTest;
+class UIBaseScreen;
+class UIMaintain;
+class UINotice;
+class UINotify;
+class UINotifyConfirm;
+class UIPopupSetting;
+class UIScreenFarm;
+class UIScreenLoading;
 
 class UIMain : public engine::Component, public RequestFeedback {
 public:
@@ -37,14 +41,19 @@ public:
 
     engine::Ref<engine::ui::Image> bgSeason;
     SpritePtr bgSummer, bgSpring, bgAutun, bgWinter;
+    engine::Ref<UIMaintain> uiMaintain;
+    engine::Ref<QRDecodeTest> qrDecode;
     engine::Ref<engine::GameObject> loading;
+    engine::Ref<UIScreenLoading> uiScreenLoading;
     engine::Ref<UINotice> uiToast;
     // The screen shown when the root starts and after a failed token refresh.
     engine::Ref<UIBaseScreen> uiScreenLogin;
+    // The player's home screen, which the loading screen reveals; installed by the farm board.
+    engine::Ref<UIScreenFarm> uiScreenFarm;
     engine::Ref<UINotifyConfirm> uiNotifyConfirm;
     engine::Ref<UINotify> uiNotify;
     engine::Ref<UIPopupSetting> uiPopupSetting;
-    // Kept by the screen base.
+    // The screen shown now; kept by the screen base.
     engine::Ref<UIBaseScreen> uiScreenCurrent;
 
     // The root of the loaded "Login" scene; reads null once that root is gone.
@@ -60,6 +69,9 @@ public:
     bool IsLoading() const;
     // Back to the login screen.
     void ShowScreenLogin();
+    // Shows the farm board; with `fadeIn` its content fades in as at the end of start-up.
+    // False when no board is installed.
+    bool ShowFarmBoard(bool fadeIn);
 
     // Asks the backend for a captcha registration; the REST client takes the reply. Nothing
     // calls it today.
@@ -68,17 +80,11 @@ public:
     void RegisterCaptchaSuccess(const std::string& body);
 
     // Runs `callback` on the next frame (time -1) or after `time` seconds of game time, as a
-    // routine of this root.
+    // routine of this root. Screens that only re-lay a layout use NextFrameLayout instead.
     void UpdateCanvas(std::function<void()> callback, float time);
     engine::Routine DelayUpdateCanvas(std::function<void()> callback, float time);
 
     // ---- The login road (UIMainLoginRoad.cpp) --------------------------------------------
-    engine::Ref<UIMaintain> uiMaintain;
-    engine::Ref<QRDecodeTest> qrDecode;
-    engine::Ref<UIScreenLoading> uiScreenLoading;
-    // The farm board's frame, which the loading screen reveals.
-    engine::Ref<UIScreenFarmFrame> uiScreenFarm;
-
     // Trades the refresh token for an access token, then asks farm-status and the weather and
     // decides: the update dialog, the loading screen, the waiting panel or the login countdown.
     // Ignored while a login is under way.
@@ -93,14 +99,6 @@ public:
     // From the refresh request until the road ends (in any of its states, or a failure).
     bool IsLoginUnderWay() const { return loginUnderWay_; }
     void EndLogin() { loginUnderWay_ = false; }
-    // ---------------------------------------------------------------------------------------
-
-    // ---- The farm board (farm/board) -----------------------------------------------------
-    // The player's home screen, when the scene holds one.
-    engine::Ref<UIScreenFarm> uiScreenFarmBoard;
-    // Shows the farm board; with `fadeIn` its content fades in as at the end of start-up.
-    // False when the scene holds no board.
-    bool ShowFarmBoard(bool fadeIn);
     // ---------------------------------------------------------------------------------------
 
     // Request feedback: the overlay, the "Error" toast and the login screen of this root.

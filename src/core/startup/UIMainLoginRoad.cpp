@@ -8,17 +8,22 @@
 #include "core/foundation/StringExtension.h"
 #include "core/net/Config.h"
 #include "core/net/FarmingServices.h"
+#include "core/net/RefreshReply.h"
 #include "core/net/ReplyEnvelope.h"
 #include "core/net/ResClient.h"
 #include "core/net/SavedLogin.h"
 #include "core/player/ServerTime.h"
 #include "core/player/UserModel.h"
 #include "core/startup/UIMain.h"
+#include "core/startup/UIMaintain.h"
+#include "core/startup/UIScreenLoading.h"
 #include "core/startup/UIScreenLogin.h"
 #include "core/startup/views/LoginLook.h"
+#include "core/ui/UINotifyConfirm.h"
 #include "core/ui/views/UiParts.h"
 #include "engine/base/Log.h"
 #include "engine/device/Browser.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/storage/Preferences.h"
 
 using Dravik::Tessel::UserModel;
@@ -31,21 +36,9 @@ UIScreenLogin* LoginScreen(UIMain& root) {
     return dynamic_cast<UIScreenLogin*>(root.uiScreenLogin.get());
 }
 
-void Toast(UIMain& root, const std::string& text) {
-    if (root.uiToast) root.uiToast->Show("Error", text, UINotice::TypeNotice::Error);
-}
-
-// Runs `step` on the root while it lives; a root gone (the scene reloaded) ends the road.
-template <class Step>
-ResClient::Callback OnRoot(UIMain& root, Step step) {
-    engine::Ref<UIMain> self(&root);
-    return [self, step](const std::string& text) {
-        if (self) step(*self, text);
-    };
-}
-
+// Each step runs on the root while it lives; a root gone (the scene reloaded) ends the road.
 ResClient::Callback EndsLogin(UIMain& root) {
-    return OnRoot(root, [](UIMain& r, const std::string&) { r.EndLogin(); });
+    return engine::WhileAlive(root, [](UIMain& r, const std::string&) { r.EndLogin(); });
 }
 
 // The JSON texts of the group keys of a closed farm-status reply, saved from every such reply so
@@ -76,32 +69,45 @@ void SetServerClock(const nlohmann::ordered_json& data) {
 }
 
 void WeatherThenDecide(UIMain& root, const std::string& farmStatus) {
-    FarmingServices::RequestWeather(OnRoot(root,
-                                           [farmStatus](UIMain& r, const std::string& weather) {
-                                               r.LoadBgSeason(weather);
-                                               r.LoadFarmStatus(farmStatus);
-                                           }),
-                                    EndsLogin(root));
+    FarmingServices::RequestWeather(
+        engine::WhileAlive(root,
+                           [farmStatus](UIMain& r, const std::string& weather) {
+                               r.LoadBgSeason(weather);
+                               r.LoadFarmStatus(farmStatus);
+                           }),
+        EndsLogin(root));
 }
 
+// The refresh reply: a status that is not 0 (a rejected token is the client's) forgets the
+// saved login before its toast; a status 0 that names no token is an invalid reply, which ends
+// the road with the saved login kept and nothing sent without a token.
 void OnRefreshed(UIMain& root, const std::string& body) {
-    auto reply = ReplyEnvelope::Parse(body);
-    const int status = reply ? ReplyEnvelope::Status(*reply) : -1;
-    if (!reply || status != 0) {
-        SavedLogin::ClearTokens();
-        Toast(root, Helper::GetErrorMessage(status));
+    auto reply = ReplyEnvelope::Open(body, OnFailure::OwnBranch);
+    if (!reply) {
         root.EndLogin();
         return;
     }
-    const auto& data = ReplyEnvelope::Data(*reply);
+    if (!reply->ok()) {
+        SavedLogin::ClearTokens();
+        ReplyEnvelope::ShowStatusError(reply->status);
+        root.EndLogin();
+        return;
+    }
+    auto refreshed = RefreshReply::From(*reply);
+    if (!refreshed) {
+        engine::Log::Error("The token refresh sent no access token");
+        ReplyEnvelope::ShowError(ResClient::kInvalidReply);
+        root.EndLogin();
+        return;
+    }
+    engine::Log::RegisterSecret(refreshed->token);
     auto& user = UserModel::Instance();
-    const std::string token = ReplyEnvelope::Text(data, "token");
-    engine::Log::RegisterSecret(token);
-    user.AddressWallet = ReplyEnvelope::Text(data, "publicAddress");
-    user.Token = token;
+    user.AddressWallet = refreshed->publicAddress;
+    user.Token = refreshed->token;
     TokenController::Instance().Init();
     FarmingServices::RequestFarmStatus(
-        OnRoot(root, [](UIMain& r, const std::string& status) { WeatherThenDecide(r, status); }),
+        engine::WhileAlive(
+            root, [](UIMain& r, const std::string& status) { WeatherThenDecide(r, status); }),
         EndsLogin(root));
 }
 
@@ -119,12 +125,11 @@ void UIMain::LoginCallBack(const std::string& token) {
     // screen); a transport failure has shown its toast and keeps the saved token.
     ResClient::PostRequestRefreshToken(Config::LINK_API + Config::GET_TOKEN_FROM_RT,
                                        ResClient::Data{{"refreshToken", token}},
-                                       OnRoot(*this, OnRefreshed), EndsLogin(*this));
+                                       engine::WhileAlive(*this, OnRefreshed), EndsLogin(*this));
 }
 
 void UIMain::LoadBgSeason(const std::string& data) {
-    auto reply = ReplyEnvelope::Parse(data);
-    if (!reply || ReplyEnvelope::Status(*reply) != 0) return;
+    if (!ReplyEnvelope::Open(data, OnFailure::Silent)) return;
     // The reply names a season, but the background is always the winter one.
     NameSeason = kSeason;
     if (bgSeason) {
@@ -137,14 +142,9 @@ void UIMain::LoadFarmStatus(const std::string& data) {
     engine::Log::Info("LoadFarmStatus:" + data);
     // Every branch below ends this road: what follows is a state of its own.
     loginUnderWay_ = false;
-    auto reply = ReplyEnvelope::Parse(data);
+    auto reply = ReplyEnvelope::Open(data, OnFailure::ErrorToast);
     if (!reply) return;
-    const int status = ReplyEnvelope::Status(*reply);
-    if (status != 0) {
-        Toast(*this, Helper::GetErrorMessage(status));
-        return;
-    }
-    const auto& farm = ReplyEnvelope::Data(*reply);
+    const auto& farm = reply->data();
     SetServerClock(farm);
 
     const bool admitted = farm.is_object() && farm.contains("status") &&
@@ -171,7 +171,7 @@ void UIMain::LoadFarmStatus(const std::string& data) {
         return;
     }
     SavedLogin::SaveRefreshToken(UserModel::Instance().Refresh_Token);
-    ShowGroupMaintain(*reply);
+    ShowGroupMaintain(reply->reply);
 }
 
 void UIMain::LoginSuccess(const std::string& /*json*/) {

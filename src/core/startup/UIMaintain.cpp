@@ -6,6 +6,8 @@
 #include "core/startup/AccessGroupCountdown.h"
 #include "core/startup/UIMain.h"
 #include "engine/base/Log.h"
+#include "engine/scene/WhileAlive.h"
+#include "engine/scene/Wiring.h"
 
 namespace {
 
@@ -75,43 +77,46 @@ void UIMaintain::Hide() {
 
 engine::Routine UIMaintain::updateTimeGroup(std::string nextGroup,
                                             engine::Ref<engine::ui::Text> label) {
-    auto parsed = AccessGroupCountdown::Target(nextGroup);
-    if (!parsed) {
-        engine::Log::Error("The group start is not a date: " + nextGroup);
-        co_return;
-    }
-    const DateTime target = AccessGroupCountdown::WithStaleFloor(*parsed);
-    auto show = [&label](double remaining) {
+    // The routine is this panel's: the callbacks never outlive it.
+    AccessGroupCountdown::Ticks ticks;
+    ticks.show = [label](double remaining) {
         if (label) label->setText(DurationText(remaining));
     };
-    show(AccessGroupCountdown::Remaining(target));
-    co_await engine::WaitSeconds(1);
-    while (true) {
-        const double remaining = AccessGroupCountdown::Remaining(target);
-        show(remaining);
-        if (remaining <= 0) break;
-        co_await engine::WaitSeconds(1);
-    }
-    corouUpdateTime = {};
-    AskFarmStatus();
+    ticks.atZero = [this] {
+        corouUpdateTime = {};
+        AskFarmStatus();
+    };
+    ticks.unreadable = "The group start is not a date: ";
+    co_await AccessGroupCountdown::Run(std::move(nextGroup), std::move(ticks));
 }
 
 void UIMaintain::AskFarmStatus() {
-    engine::Ref<UIMaintain> self(this);
     ResClient::Instance().GetRequest(
         Config::LINK_API + Config::FARM_STATUS, nullptr,
         [](const std::string& body) {
             if (auto* root = UIMain::Instance.get()) root->LoadFarmStatus(body);
         },
-        [self](const std::string&) {
+        engine::WhileAlive(*this, [](UIMaintain& panel, const std::string&) {
             // Waiting for good on a network blip would strand the player on this panel.
-            if (self && self->gameObject().activeInHierarchy())
-                self->corouUpdateTime = self->StartRoutine(self->AskAgainLater());
-        });
+            if (panel.gameObject().activeInHierarchy())
+                panel.corouUpdateTime = panel.StartRoutine(panel.AskAgainLater());
+        }));
 }
 
 engine::Routine UIMaintain::AskAgainLater() {
     co_await engine::WaitSeconds(kRetrySeconds);
     corouUpdateTime = {};
     AskFarmStatus();
+}
+
+void UIMaintain::Awake() {
+    engine::Wiring(*this)
+        .Need("txtBaoTriCurrentGroup", txtBaoTriCurrentGroup)
+        .Need("txtBaoTriNextGroup", txtBaoTriNextGroup)
+        .Need("txtBaoTriDurationGroup", txtBaoTriDurationGroup)
+        .Need("txtBaoTriCurrentGroup1", txtBaoTriCurrentGroup1)
+        .Need("txtBaoTriNextGroup1", txtBaoTriNextGroup1)
+        .Need("txtBaoTriDurationGroup1", txtBaoTriDurationGroup1)
+        .Need("box", box)
+        .Need("box1", box1);
 }

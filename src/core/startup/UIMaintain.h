@@ -35,6 +35,9 @@ public:
     static std::string PlayerGroupText(const nlohmann::ordered_json& data);
     static std::string DurationText(double remainingSeconds);
 
+protected:
+    void Awake() override;
+
 private:
     engine::Routine updateTimeGroup(std::string nextGroup, engine::Ref<engine::ui::Text> label);
     void AskFarmStatus();

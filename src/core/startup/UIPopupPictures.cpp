@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Wiring.h"
 
 void UIPopupPictures::Show(std::vector<std::filesystem::path> pictures, Choose choose) {
     // A list still open from an earlier pick is answered first.
@@ -38,4 +39,9 @@ void UIPopupPictures::Answer(std::optional<std::filesystem::path> picture) {
 
 UIPopupPictures* UIPopupPictures::Find() {
     return engine::FindObjectOfType<UIPopupPictures>(true);
+}
+
+void UIPopupPictures::Awake() {
+    UIBasePopup::Awake();
+    engine::Wiring(*this).Need("rows", !rows.empty()).Need("txtEmpty", txtEmpty);
 }

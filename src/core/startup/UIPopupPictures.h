@@ -34,6 +34,9 @@ public:
 
     std::string typeName() const override { return "UIPopupPictures"; }
 
+protected:
+    void Awake() override;
+
 private:
     using UIBasePopup::Show;
     void Answer(std::optional<std::filesystem::path> picture);

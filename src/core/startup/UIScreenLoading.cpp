@@ -1,8 +1,8 @@
 #include "core/startup/UIScreenLoading.h"
 
 #include "core/startup/UIMain.h"
-#include "core/startup/UIScreenFarmFrame.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Wiring.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -12,22 +12,10 @@
 using engine::Ease;
 namespace Tweens = engine::Tweens;
 
-namespace {
-
-// The placeholder frame stands in only where no farm board was built.
-UIScreenFarmFrame* FallbackFrame(UIMain* root) {
-    return root && !root->uiScreenFarmBoard ? root->uiScreenFarm.get() : nullptr;
-}
-
-}  // namespace
-
 void UIScreenLoading::Show() {
     // Not the current screen: the farm board is, behind it.
     gameObject().SetActive(true);
-    auto* root = UIMain::Instance.get();
-    if (root && !root->ShowFarmBoard(false)) {
-        if (auto* frame = FallbackFrame(root)) frame->Show();
-    }
+    if (auto* root = UIMain::Instance.get()) root->ShowFarmBoard(false);
     if (progress) progress->gameObject().SetActive(false);
     if (logo) logo->gameObject().SetActive(false);
     StopAllRoutines();
@@ -71,10 +59,12 @@ engine::Routine UIScreenLoading::FillProgress() {
     co_await engine::WaitSeconds(0.4);
     Hide();
     auto* root = UIMain::Instance.get();
-    if (!root) co_return;
-    if (root->uiScreenFarmBoard) {
-        root->uiScreenFarmBoard->ShowAnimation();
-    } else if (auto* frame = FallbackFrame(root)) {
-        frame->ShowAnimation();
-    }
+    if (root && root->uiScreenFarm) root->uiScreenFarm->ShowAnimation();
+}
+
+void UIScreenLoading::Awake() {
+    engine::Wiring(*this)
+        .Need("logo", logo)
+        .Need("rectProgress", rectProgress)
+        .Need("progress", progress);
 }

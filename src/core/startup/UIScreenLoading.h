@@ -32,6 +32,9 @@ public:
 
     std::string typeName() const override { return "UIScreenLoading"; }
 
+protected:
+    void Awake() override;
+
 private:
     engine::Routine ShowLogo();
     engine::Routine ShowProgressPanel();

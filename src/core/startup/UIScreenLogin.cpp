@@ -12,6 +12,8 @@
 #include "engine/device/GalleryPicker.h"
 #include "engine/device/QrDecoder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WhileAlive.h"
+#include "engine/scene/Wiring.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -30,13 +32,18 @@ UIMain* Root() {
 }  // namespace
 
 void UIScreenLogin::Awake() {
+    engine::Wiring(*this)
+        .Need("txtVersion", txtVersion)
+        .Need("cvGroupBox", cvGroupBox)
+        .Need("rectBox", rectBox)
+        .Need("txtSeason", txtSeason);
     if (txtVersion) txtVersion->setText("Ver " + Config::VERSION);
     // A picture dropped on the window while no pick is under way counts as a chosen one.
     if (auto* gallery = LoginDevices::Gallery()) {
-        engine::Ref<UIScreenLogin> self(this);
-        gallery->onUnaskedPicture = [self](const std::filesystem::path& picture) {
-            if (self && self->IsWaitingForCode()) self->LoginWithPicture(picture);
-        };
+        gallery->onUnaskedPicture = engine::WhileAlive(
+            *this, [](UIScreenLogin& login, const std::filesystem::path& picture) {
+                if (login.IsWaitingForCode()) login.LoginWithPicture(picture);
+            });
         droppedPictures_ = gallery;
     }
 }
@@ -102,28 +109,20 @@ void UIScreenLogin::ShowInfoNextSeason() {
 }
 
 engine::Routine UIScreenLogin::updateTimeGroup(std::string nextGroup) {
-    auto parsed = AccessGroupCountdown::Target(nextGroup);
-    if (!parsed) {
-        engine::Log::Error("The saved group start is not a date: " + nextGroup);
-        co_return;
-    }
-    const DateTime target = AccessGroupCountdown::WithStaleFloor(*parsed);
-    auto show = [this](double remaining) {
+    // The routine is this screen's: the callbacks never outlive it.
+    AccessGroupCountdown::Ticks ticks;
+    ticks.show = [this](double remaining) {
         if (txtSeason) txtSeason->setText(kCountdownPrefix + AccessGroupCountdown::Text(remaining));
     };
-    show(AccessGroupCountdown::Remaining(target));
-    co_await engine::WaitSeconds(1);
-    while (true) {
-        const double remaining = AccessGroupCountdown::Remaining(target);
-        show(remaining);
-        if (remaining <= 0) break;
-        co_await engine::WaitSeconds(1);
-    }
-    corouUpdateTime = {};
-    if (txtSeason) txtSeason->gameObject().SetActive(false);
-    const std::string saved = SavedLogin::RefreshToken();
-    if (!saved.empty())
-        if (auto* root = Root()) root->LoginCallBack(saved);
+    ticks.atZero = [this] {
+        corouUpdateTime = {};
+        if (txtSeason) txtSeason->gameObject().SetActive(false);
+        const std::string saved = SavedLogin::RefreshToken();
+        if (!saved.empty())
+            if (auto* root = Root()) root->LoginCallBack(saved);
+    };
+    ticks.unreadable = "The saved group start is not a date: ";
+    co_await AccessGroupCountdown::Run(std::move(nextGroup), std::move(ticks));
 }
 
 void UIScreenLogin::OnBtnScan() {
@@ -140,13 +139,13 @@ void UIScreenLogin::PickImage(int maxSize) {
         engine::Log::Warning("No gallery to pick a picture from");
         return;
     }
-    engine::Ref<UIScreenLogin> self(this);
-    gallery->Pick("", [self, maxSize](std::optional<std::filesystem::path> picture,
-                                      engine::GalleryPermission permission) {
-        engine::Log::Info(std::string("Permission result: ") + engine::ToString(permission));
-        if (!picture || !self) return;
-        self->LoginWithPicture(*picture, maxSize);
-    });
+    gallery->Pick(
+        "", engine::WhileAlive(*this, [maxSize](UIScreenLogin& login,
+                                                std::optional<std::filesystem::path> picture,
+                                                engine::GalleryPermission permission) {
+            engine::Log::Info(std::string("Permission result: ") + engine::ToString(permission));
+            if (picture) login.LoginWithPicture(*picture, maxSize);
+        }));
 }
 
 void UIScreenLogin::LoginWithPicture(const std::filesystem::path& path, int maxSize) {

@@ -2,6 +2,8 @@
 
 #include "core/ui/SoundController.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WhileAlive.h"
+#include "engine/scene/Wiring.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UiTweens.h"
 
@@ -33,11 +35,11 @@ void UIBasePopup::Hide() {
     SoundController::Instance().PlaySoundOneShootMul(EnumSound::GameUI_closepopup);
     isShow = false;
     KillMotion();
-    engine::Ref<engine::GameObject> self(&gameObject());
     if (box) {
-        Tweens::Scale(*box, kHiddenScale, kDuration).SetEase(Ease::OutCirc).OnComplete([self] {
-            if (self) self->SetActive(false);
-        });
+        Tweens::Scale(*box, kHiddenScale, kDuration)
+            .SetEase(Ease::OutCirc)
+            .OnComplete(engine::WhileAlive(
+                gameObject(), [](engine::GameObject& popup) { popup.SetActive(false); }));
     } else {
         gameObject().SetActive(false);
     }
@@ -47,4 +49,11 @@ void UIBasePopup::Hide() {
 
 void UIBasePopup::OnDisable() {
     if (!gameObject().isDestroying()) gameObject().SetActive(false);
+}
+
+void UIBasePopup::Awake() {
+    engine::Wiring(*this)
+        .Need("box", box)
+        .Need("csGroupBox", csGroupBox)
+        .Need("csGroupBg", csGroupBg);
 }

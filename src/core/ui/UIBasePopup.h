@@ -29,6 +29,7 @@ public:
     std::string typeName() const override { return "UIBasePopup"; }
 
 protected:
+    void Awake() override;
     // A popup switched off with its parent switches its own object off, so it is closed when
     // the parent comes back.
     void OnDisable() override;

@@ -1,16 +1,16 @@
 #include "core/ui/UIBaseScreen.h"
 
-#include "core/startup/UIMain.h"
+#include "core/ui/CurrentScreen.h"
 #include "engine/scene/GameObject.h"
 
 void UIBaseScreen::Show() {
-    UIMain* root = UIMain::Instance.get();
-    if (root && root->uiScreenCurrent) root->uiScreenCurrent->Hide();
-    if (root) root->uiScreenCurrent = this;
+    auto* current = CurrentScreen::Slot();
+    if (current && *current) (*current)->Hide();
+    if (current) *current = this;
     gameObject().SetActive(true);
 }
 
 void UIBaseScreen::Hide() {
     gameObject().SetActive(false);
-    if (UIMain* root = UIMain::Instance.get()) root->uiScreenCurrent = nullptr;
+    if (auto* current = CurrentScreen::Slot()) *current = nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Base of the UI root's screens. One screen is current at a time (UIMain::uiScreenCurrent):
-// showing a screen hides the current one through its own Hide first. There is no history.
+// Base of the UI root's screens. One screen is current at a time (the root's uiScreenCurrent,
+// reached through CurrentScreen): showing a screen hides the current one through its own Hide
+// first. There is no history.
 #include "engine/scene/Component.h"
 
 class UIBaseScreen : public engine::Component {

@@ -1,9 +1,10 @@
 #include "core/ui/UINotice.h"
 
-#include "core/startup/UIMain.h"
+#include "core/ui/NextFrameLayout.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WhileAlive.h"
+#include "engine/scene/Wiring.h"
 #include "engine/ui/UiTweens.h"
-#include "engine/ui/layout/LayoutRebuilder.h"
 
 using engine::Ease;
 namespace Tweens = engine::Tweens;
@@ -35,13 +36,10 @@ void UINotice::Show(const std::string& title, const std::string& description,
                 break;
         }
     }
-    engine::Ref<UINotice> self(this);
-    if (UIMain* root = UIMain::Instance.get()) {
-        root->UpdateCanvas(
-            [self] {
-                if (self) self->RebuildLayout();
-            },
-            -1);
+    // The panel fits the new text once the text has its size.
+    if (layoutGroup) {
+        if (auto* rect = engine::ui::RectTransform::Of(layoutGroup->gameObject()))
+            NextFrameLayout::Relayout(*rect, NextFrameLayout::How::Rebuild);
     }
     StopAllRoutines();
     StartRoutine(AutoHide());
@@ -53,11 +51,11 @@ void UINotice::Hide() {
         Tweens::KillTarget(*csGroup);
         Tweens::Fade(*csGroup, 0, kDuration).SetEase(Ease::OutCirc);
     }
-    engine::Ref<engine::GameObject> self(&gameObject());
     if (box) {
-        Tweens::AnchorPosX(*box, kHiddenX, kDuration).SetEase(Ease::OutCirc).OnComplete([self] {
-            if (self) self->SetActive(false);
-        });
+        Tweens::AnchorPosX(*box, kHiddenX, kDuration)
+            .SetEase(Ease::OutCirc)
+            .OnComplete(engine::WhileAlive(
+                gameObject(), [](engine::GameObject& toast) { toast.SetActive(false); }));
     } else {
         gameObject().SetActive(false);
     }
@@ -68,8 +66,12 @@ engine::Routine UINotice::AutoHide() {
     Hide();
 }
 
-void UINotice::RebuildLayout() {
-    if (!layoutGroup) return;
-    if (auto* rect = engine::ui::RectTransform::Of(layoutGroup->gameObject()))
-        engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+void UINotice::Awake() {
+    engine::Wiring(*this)
+        .Need("csGroup", csGroup)
+        .Need("txtTitle", txtTitle)
+        .Need("txtDes", txtDes)
+        .Need("imgIcon", imgIcon)
+        .Need("box", box)
+        .Need("layoutGroup", layoutGroup);
 }

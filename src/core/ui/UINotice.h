@@ -42,7 +42,9 @@ public:
 
     std::string typeName() const override { return "UINotice"; }
 
+protected:
+    void Awake() override;
+
 private:
     engine::Routine AutoHide();
-    void RebuildLayout();
 };

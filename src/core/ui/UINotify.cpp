@@ -1,6 +1,7 @@
 #include "core/ui/UINotify.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Wiring.h"
 
 void UINotify::Show(const std::string& title, const std::string& des, UINotifyType type) {
     UIBasePopup::Show();
@@ -19,4 +20,12 @@ void UINotify::Show(const std::string& title, const std::string& des, UINotifyTy
 engine::Routine UINotify::ShowMessageNextFrame() {
     co_await engine::NextFrame();
     if (txtDes) txtDes->gameObject().SetActive(true);
+}
+
+void UINotify::Awake() {
+    UIBasePopup::Awake();
+    engine::Wiring(*this)
+        .Need("imgIcon", imgIcon)
+        .Need("txtTitle", txtTitle)
+        .Need("txtDes", txtDes);
 }

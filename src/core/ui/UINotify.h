@@ -28,6 +28,9 @@ public:
 
     std::string typeName() const override { return "UINotify"; }
 
+protected:
+    void Awake() override;
+
 private:
     // The message label comes back a frame later, sized from its new text.
     engine::Routine ShowMessageNextFrame();

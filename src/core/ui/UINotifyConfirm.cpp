@@ -1,4 +1,5 @@
 #include "core/ui/UINotifyConfirm.h"
+#include "engine/scene/Wiring.h"
 
 void UINotifyConfirm::Show(const std::string& title, const std::string& des,
                            std::function<void()> callbackConfirm, bool isShowCancel,
@@ -23,4 +24,12 @@ void UINotifyConfirm::OnBtnConfirm() {
 
 void UINotifyConfirm::OnbtnCancel() {
     Hide();
+}
+
+void UINotifyConfirm::Awake() {
+    UIBasePopup::Awake();
+    engine::Wiring(*this)
+        .Need("txtTitle", txtTitle)
+        .Need("txtDes", txtDes)
+        .Need("btnCancel", btnCancel);
 }

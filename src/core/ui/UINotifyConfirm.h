@@ -27,4 +27,7 @@ public:
     void OnbtnCancel();
 
     std::string typeName() const override { return "UINotifyConfirm"; }
+
+protected:
+    void Awake() override;
 };

@@ -1,4 +1,5 @@
 #include "core/ui/UIPage.h"
+#include "engine/scene/Wiring.h"
 
 #include <cmath>
 #include <string>
@@ -24,4 +25,12 @@ void UIPage::ToPage(int offset) {
     if (imgBack && page <= 1) imgBack->setColor(kDimmed);
     // At or past the last page: an empty list (no pages) has nowhere further to go either.
     if (imgNext && page >= totalPage) imgNext->setColor(kDimmed);
+}
+
+void UIPage::Awake() {
+    engine::Wiring(*this)
+        .Need("txtNumPage", txtNumPage)
+        .Need("txtTotalPage", txtTotalPage)
+        .Need("imgBack", imgBack)
+        .Need("imgNext", imgNext);
 }

@@ -26,4 +26,7 @@ public:
     int GetNumPage() const { return page; }
 
     std::string typeName() const override { return "UIPage"; }
+
+protected:
+    void Awake() override;
 };

@@ -4,6 +4,7 @@
 
 #include "core/ui/SoundController.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Wiring.h"
 
 void UIPopupSetting::Show() {
     UIBasePopup::Show();
@@ -36,4 +37,9 @@ void UIPopupSetting::OnBtnExit() {
 
 void UIPopupSetting::OnBtnSave() {
     Hide();
+}
+
+void UIPopupSetting::Awake() {
+    UIBasePopup::Awake();
+    engine::Wiring(*this).Need("toggleMusic", toggleMusic).Need("toggleSound", toggleSound);
 }

@@ -19,4 +19,7 @@ public:
     void OnBtnSave();
 
     std::string typeName() const override { return "UIPopupSetting"; }
+
+protected:
+    void Awake() override;
 };

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <typeindex>
 #include <vector>
 
@@ -126,6 +127,10 @@ public:
     // Real time since the engine started, read from the clock now (not frozen for the frame).
     double realtimeNow() const { return clock_->Now() - startTime_; }
 
+    // True on the thread that made the engine, the one that runs its frames: the only thread
+    // on which scene objects, routines and services may be touched.
+    bool onEngineThread() const { return std::this_thread::get_id() == thread_; }
+
 private:
     template <int kList>
     void RunList(const char* what);
@@ -142,6 +147,7 @@ private:
     EngineSettings settings_;
     TimeState time_;
     double startTime_ = 0;
+    std::thread::id thread_ = std::this_thread::get_id();
     double lastNow_ = 0;
     double fixedAccumulator_ = 0;
     bool firstFrame_ = true;

@@ -58,8 +58,8 @@ std::optional<DateTime> Date(const Json& node, std::string_view key) {
     if (!value.is_string()) return std::nullopt;
     std::string text = value.get<std::string>();
     if (text == "null") return std::nullopt;
-    text = text.substr(0, text.find('.'));
-    return DateTime::ParseIso8601(text);
+    // To the whole second, in the zone the text names.
+    return DateTime::ParseIso8601WholeSeconds(text);
 }
 
 }  // namespace JsonField

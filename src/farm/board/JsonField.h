@@ -22,8 +22,8 @@ bool Flag(const Json& node, std::string_view key);
 // Whole JSON numbers within 64 bits, floats below 9e15 (cut to whole), digit texts of at most
 // 18 characters with an optional "-"; `fallback` otherwise.
 std::int64_t Integer(const Json& node, std::string_view key, std::int64_t fallback = 0);
-// A date text cut at its first "."; missing, null, "null", not a text or unreadable reads as
-// nothing.
+// A date text read to the whole second (its fraction dropped, its zone offset honoured);
+// missing, null, "null", not a text or unreadable reads as nothing.
 std::optional<DateTime> Date(const Json& node, std::string_view key);
 // The member itself, or null when missing.
 const Json& Member(const Json& node, std::string_view key);

@@ -1,9 +1,8 @@
 #include "farm/board/UIFarmTools.h"
 
 #include "core/net/ReplyEnvelope.h"
-#include "core/startup/UIMain.h"
+#include "core/ui/NextFrameLayout.h"
 #include "engine/scene/Wiring.h"
-#include "engine/ui/layout/LayoutRebuilder.h"
 #include "farm/board/JsonField.h"
 
 void UIFarmTools::Awake() {
@@ -41,14 +40,5 @@ void UIFarmTools::LoadMyTools(const std::string& reply) {
 }
 
 void UIFarmTools::RelayoutNextFrame() {
-    if (!UIMain::Instance || !layoutGroup) return;
-    engine::Ref<engine::ui::HorizontalLayoutGroup> layout = layoutGroup;
-    UIMain::Instance->UpdateCanvas(
-        [layout] {
-            if (layout) {
-                engine::ui::LayoutRebuilder::MarkLayoutForRebuild(
-                    engine::ui::Rt(layout->gameObject()));
-            }
-        },
-        -1);
+    if (layoutGroup) NextFrameLayout::Relayout(engine::ui::Rt(layoutGroup->gameObject()));
 }

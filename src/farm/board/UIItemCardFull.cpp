@@ -12,6 +12,8 @@
 #include "core/player/UserModel.h"
 #include "core/resources/ResourcesController.h"
 #include "core/startup/UIMain.h"
+#include "core/ui/UINotice.h"
+#include "core/ui/UINotifyConfirm.h"
 #include "core/ui/views/UiParts.h"
 #include "engine/base/Log.h"
 #include "engine/scene/WhileAlive.h"

@@ -11,13 +11,15 @@
 #include "core/net/ReplyEnvelope.h"
 #include "core/player/UserModel.h"
 #include "core/startup/UIMain.h"
+#include "core/ui/NextFrameLayout.h"
+#include "core/ui/UINotice.h"
+#include "core/ui/UIPopupSetting.h"
 #include "core/ui/views/UiParts.h"
 #include "engine/base/Log.h"
 #include "engine/scene/WhileAlive.h"
 #include "engine/scene/Wiring.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
-#include "engine/ui/layout/LayoutRebuilder.h"
 #include "farm/board/BoardPaths.h"
 #include "farm/board/BoardToast.h"
 #include "farm/board/EnumToolId.h"
@@ -199,16 +201,7 @@ void UIScreenFarm::CountTo(engine::ui::Text& label, int value) {
 }
 
 void UIScreenFarm::Relayout() {
-    if (!UIMain::Instance || !layoutGroup) return;
-    engine::Ref<engine::ui::HorizontalLayoutGroup> layout = layoutGroup;
-    UIMain::Instance->UpdateCanvas(
-        [layout] {
-            if (layout) {
-                engine::ui::LayoutRebuilder::MarkLayoutForRebuild(
-                    engine::ui::Rt(layout->gameObject()));
-            }
-        },
-        -1);
+    if (layoutGroup) NextFrameLayout::Relayout(engine::ui::Rt(layoutGroup->gameObject()));
 }
 
 void UIScreenFarm::OnBtnNewFarm() {
@@ -374,16 +367,7 @@ void UIScreenFarm::LoadFarms(const std::string& reply) {
                    index < list.size() ? std::optional<FarmRecord>(list[index]) : std::nullopt,
                    this);
     }
-    if (contentList) {
-        engine::Ref<engine::ui::RectTransform> content = contentList;
-        if (UIMain::Instance) {
-            UIMain::Instance->UpdateCanvas(
-                [content] {
-                    if (content) engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*content);
-                },
-                -1);
-        }
-    }
+    if (contentList) NextFrameLayout::Relayout(*contentList);
     if (uiPage) uiPage->Init(page.total, offsetPage, Config::LIMIT_PAGE);
     if (farmSelected) {
         EventDispatcher::Instance().PostEvent(EventID::SelectFarm, std::any(farmSelected.get()));

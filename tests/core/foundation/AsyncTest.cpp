@@ -1,9 +1,11 @@
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/foundation/Async.h"
 #include "core/foundation/FoundationTesting.h"
+#include "core/foundation/VaskMainThread.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -208,6 +210,32 @@ TEST_F(AsyncTest, SetIdMovesTheMapEntry) {
     EXPECT_EQ(api().GetById("two"), b);
     te.Run(1.0, 0.5);
     EXPECT_EQ(calls, (std::vector<std::string>{"b", "a"}));
+}
+
+TEST_F(AsyncTest, IsMainThreadOnlyAndRefusesOtherThreads) {
+    Async::Call(Record("queued"), 5.0f, "kept");
+    const int queued = api().QueuedCount();
+    Async::Handle fromCall, fromWait;
+    Async* fromApi = nullptr;
+    std::thread other([&] {
+        fromApi = Async::Api();
+        fromCall = Async::Call(Record("off-thread"), 0);
+        fromWait = Async::Wait([] { return true; }, Record("off-thread"), 0);
+        Async::Kill("kept");
+        Async::KillGroup("");
+        // The way in from another thread: the action runs on the main thread.
+        VaskMainThread::Do([this] { Async::Call(Record("handed over"), 0); });
+    });
+    other.join();
+    EXPECT_EQ(fromApi, nullptr);
+    EXPECT_EQ(fromCall, nullptr);
+    EXPECT_EQ(fromWait, nullptr);
+    EXPECT_EQ(api().QueuedCount(), queued) << "nothing added, nothing killed";
+    EXPECT_NE(api().GetById("kept"), nullptr);
+    EXPECT_EQ(log.Count("called off the main thread"), 5);
+
+    te.Frames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"handed over"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/foundation/Helper.h"
 #include "core/foundation/IntegerExtension.h"
+#include "core/net/ResClient.h"
 #include "core/startup/LoginRoadFixture.h"
 #include "core/startup/UIMaintain.h"
 #include "core/startup/UIScreenLoading.h"
@@ -51,9 +52,8 @@ TEST_F(LoginRoadTest, AnAdmittedPlayerGoesThroughTheLoadingScreenToTheFarm) {
     EXPECT_EQ(SavedLogin::RefreshToken(), kDemoRefreshToken);
     EXPECT_EQ(UIMain::NameSeason, "winter");
     // The farm board is the current screen, behind the loading screen.
-    EXPECT_EQ(root->uiScreenCurrent.get(), root->uiScreenFarmBoard.get());
-    EXPECT_TRUE(Active(root->uiScreenFarmBoard.get()));
-    EXPECT_FALSE(root->uiScreenFarm);
+    EXPECT_EQ(root->uiScreenCurrent.get(), root->uiScreenFarm.get());
+    EXPECT_TRUE(Active(root->uiScreenFarm.get()));
     EXPECT_FALSE(Active(root->uiScreenLogin.get()));
     EXPECT_FALSE(root->IsLoginUnderWay());
     // The server clock follows the reply.
@@ -67,9 +67,8 @@ TEST_F(LoginRoadTest, AnAdmittedPlayerGoesThroughTheLoadingScreenToTheFarm) {
     EXPECT_FLOAT_EQ(root->uiScreenLoading->progress->value(), 1);
     RunFor(1.1);
     ASSERT_TRUE(Settle());
-    EXPECT_FLOAT_EQ(root->uiScreenFarmBoard->cvGroup->alpha(), 1);
-    EXPECT_EQ(root->uiScreenFarmBoard->txtLe->text(),
-              IntegerExtension::ToDotNumber(user().UserLE()));
+    EXPECT_FLOAT_EQ(root->uiScreenFarm->cvGroup->alpha(), 1);
+    EXPECT_EQ(root->uiScreenFarm->txtLe->text(), IntegerExtension::ToDotNumber(user().UserLE()));
     ExpectRoadThenBoard(Paths());
 }
 
@@ -85,7 +84,7 @@ TEST_F(LoginRoadTest, ANewerServerVersionShowsTheUpdateDialogOnly) {
     EXPECT_FALSE(root->uiNotifyConfirm->isHideWhenClick);
     EXPECT_FALSE(root->uiNotifyConfirm->btnCancel->activeSelf());
     EXPECT_FALSE(Active(root->uiScreenLoading.get()));
-    EXPECT_FALSE(Active(root->uiScreenFarmBoard.get()));
+    EXPECT_FALSE(Active(root->uiScreenFarm.get()));
     EXPECT_FALSE(SavedLogin::HasRefreshToken());
 }
 
@@ -124,7 +123,7 @@ TEST_F(LoginRoadTest, AClosedGroupAtTheFirstLoginShowsTheWaitingPanelAndAsksAgai
     ExpectRoadThenBoard(Paths(), road);
     // Admitted now: the panel goes and the loading screen opens.
     EXPECT_FALSE(Active(root->uiMaintain.get()));
-    EXPECT_TRUE(Active(root->uiScreenFarmBoard.get()));
+    EXPECT_TRUE(Active(root->uiScreenFarm.get()));
 }
 
 TEST_F(LoginRoadTest, AClosedGroupWithASavedLoginCountsDownOnTheLoginScreenAndLogsInAgain) {
@@ -183,7 +182,7 @@ TEST_F(LoginRoadTest, TheWaitingPanelAsksAgainAMinuteAfterAFailedRequest) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Count("GET farm-status"), failed + 1);
     EXPECT_FALSE(Active(root->uiMaintain.get()));
-    EXPECT_TRUE(Active(root->uiScreenFarmBoard.get()));
+    EXPECT_TRUE(Active(root->uiScreenFarm.get()));
 }
 
 TEST_F(LoginRoadTest, AFarmStatusErrorShowsItsMessageAndTheLoginScreenStays) {
@@ -241,7 +240,7 @@ TEST_F(LoginRoadTest, TheForcedReLoginRule) {
 TEST_F(LoginRoadTest, TheSavedLoginIsTriedOnlyWhileNoTokenIsHeld) {
     SaveLogin();
     StartApp();
-    ASSERT_TRUE(RunUntil([&] { return Active(root->uiScreenFarmBoard.get()); }));
+    ASSERT_TRUE(RunUntil([&] { return Active(root->uiScreenFarm.get()); }));
     ASSERT_TRUE(Settle());
     server->requests().Clear();
     // Back to the login screen (as after a failed refresh): it waits for a new code.
@@ -274,6 +273,72 @@ TEST_F(LoginRoadTest, ACodeTheBackendRejectsClearsTheSavedLogin) {
     EXPECT_TRUE(login().IsWaitingForCode());
 }
 
+TEST_F(LoginRoadTest, ARefreshThatNamesNoTokenIsAnInvalidReplyAndKeepsTheSavedLogin) {
+    // Status 0, but no text "token" in data: nothing may be asked on its strength.
+    const char* replies[] = {
+        R"({"status":0})",
+        R"({"status":0,"data":null})",
+        R"({"status":0,"data":"token"})",
+        R"({"status":0,"data":[{"token":"t"}]})",
+        R"({"status":0,"data":{"publicAddress":"0x1"}})",
+        R"({"status":0,"data":{"token":null}})",
+        R"({"status":0,"data":{"token":42}})",
+        R"({"status":0,"data":{"token":{"value":"t"}}})",
+        R"({"status":0,"data":{"token":""}})",
+    };
+    for (const char* reply : replies) {
+        SCOPED_TRACE(reply);
+        test->engine().scenes().DestroyAll();
+        nettest::ForgetPlayer();
+        server->requests().Clear();
+        SaveLogin();
+        server->controls().AnswerNotJson("get-token-from-rt", reply);
+        StartApp();
+        ASSERT_TRUE(RunUntil([&] { return !ToastText().empty(); }));
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(root->uiToast->txtTitle->text(), "Error");
+        EXPECT_EQ(ToastText(), ResClient::kInvalidReply);
+        EXPECT_EQ(Paths(), (std::vector<std::string>{"POST get-token-from-rt"}));
+        EXPECT_TRUE(user().Token.empty());
+        EXPECT_EQ(SavedLogin::RefreshToken(), kDemoRefreshToken);
+        EXPECT_FALSE(root->IsLoginUnderWay());
+        EXPECT_TRUE(Active(root->uiScreenLogin.get()));
+    }
+}
+
+TEST_F(LoginRoadTest, TheServerClockReadsTheInstantItsReplyNames) {
+    struct Case {
+        const char* currentTime;
+        std::optional<DateTime> clock;  // none: the clock is not set, and the log says so
+    };
+    const DateTime nine59 = *DateTime::ParseIso8601("2021-10-05T09:59:00Z");
+    const Case cases[] = {
+        {"2021-10-05T16:59:00.000+07:00", nine59},
+        {"2021-10-05T04:29:00.5-05:30", nine59.AddSeconds(0.5)},
+        {"2021-10-05T09:59:00.123456789012Z", nine59.AddSeconds(0.123457)},
+        {"soon", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.currentTime);
+        test->engine().scenes().DestroyAll();
+        nettest::ForgetPlayer();
+        ServerTime::Reset();
+        log.Clear();
+        SaveLogin();
+        nlohmann::json data = {{"status", 1}, {"version", "2.6.3"}, {"currentTime", c.currentTime}};
+        server->controls().OverrideStatus("farm-status", 0, services::kOnce, data);
+        StartApp();
+        ASSERT_TRUE(RunUntil([&] { return Active(root->uiScreenLoading.get()); }));
+        ASSERT_TRUE(Settle());
+        if (c.clock) {
+            EXPECT_EQ(ServerTime::timeStartServer(), *c.clock);
+            EXPECT_EQ(log.Count("no readable currentTime"), 0);
+        } else {
+            EXPECT_EQ(log.Count("farm-status sent no readable currentTime: soon"), 1);
+        }
+    }
+}
+
 // --- Pictures and the camera ---------------------------------------------------------------
 
 TEST_F(LoginRoadTest, APictureWithoutACodeShowsReadFailedAfterTheHalfSizeRetry) {
@@ -295,7 +360,7 @@ TEST_F(LoginRoadTest, APictureReadableOnlyAtHalfSizeLogsIn) {
     StartApp();
     PickPicture(picture, "dithered");
     EXPECT_EQ(log.Count("Try to scale texture to 50%: "), 1);
-    ASSERT_TRUE(RunUntil([&] { return Active(root->uiScreenFarmBoard.get()); }));
+    ASSERT_TRUE(RunUntil([&] { return Active(root->uiScreenFarm.get()); }));
     ASSERT_TRUE(Settle());
     ExpectRoadThenBoard(Paths());
 }
@@ -305,7 +370,7 @@ TEST_F(LoginRoadTest, APictureDroppedOnTheWindowLogsIn) {
     // Not a picture: ignored.
     gallery.OnFileDropped("/tmp/notes.txt");
     gallery.OnFileDropped(logintest::SavePicture(MakeQrPicture(kDemoRefreshToken), "dropped"));
-    ASSERT_TRUE(RunUntil([&] { return Active(root->uiScreenFarmBoard.get()); }));
+    ASSERT_TRUE(RunUntil([&] { return Active(root->uiScreenFarm.get()); }));
     ASSERT_TRUE(Settle());
     ExpectRoadThenBoard(Paths());
     EXPECT_EQ(gallery.pickCount(), 0);
@@ -340,7 +405,7 @@ TEST_F(LoginRoadTest, TheCameraOverlayShownThreeTimesStartsOneLoginPerCode) {
     test->Frames(3);
     camera->FeedImage(MakeQrPicture("tessel-neighbour-refresh-token"));
     ASSERT_TRUE(Settle());
-    ASSERT_TRUE(RunUntil([&] { return Active(root->uiScreenFarmBoard.get()); }));
+    ASSERT_TRUE(RunUntil([&] { return Active(root->uiScreenFarm.get()); }));
     EXPECT_EQ(Count("POST get-token-from-rt"), 1);
     EXPECT_EQ(user().Refresh_Token, kDemoRefreshToken);
 }
@@ -352,7 +417,7 @@ TEST_F(LoginRoadTest, APictureArrivingWhileALoginIsUnderWayIsIgnored) {
     ASSERT_TRUE(RunUntil([&] { return server->controls().HeldCount() == 1; }));
     PickPicture(MakeQrPicture("tessel-neighbour-refresh-token"), "neighbour");
     server->controls().ReleaseHeld();
-    ASSERT_TRUE(RunUntil([&] { return Active(root->uiScreenFarmBoard.get()); }));
+    ASSERT_TRUE(RunUntil([&] { return Active(root->uiScreenFarm.get()); }));
     EXPECT_EQ(Count("POST get-token-from-rt"), 1);
     EXPECT_EQ(user().Refresh_Token, kDemoRefreshToken);
 }

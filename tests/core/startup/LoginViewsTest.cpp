@@ -9,6 +9,7 @@
 #include "core/startup/AccessGroupCountdown.h"
 #include "core/startup/LoginDevices.h"
 #include "core/startup/LoginScene.h"
+#include "core/startup/QRDecodeTest.h"
 #include "core/startup/UIMain.h"
 #include "core/startup/UIMaintain.h"
 #include "core/startup/UIPopupPictures.h"
@@ -175,10 +176,13 @@ TEST_F(LoginViewsTest, CountdownTexts) {
     for (const auto& c : cases)
         EXPECT_EQ(AccessGroupCountdown::Text(c.remaining), c.text);
 
-    // The target is the group's start plus 120 s, from the text's part before the first ".".
+    // The target is the group's start, to the whole second, plus 120 s.
     auto target = AccessGroupCountdown::Target("\"2021-10-05T10:00:00.000Z\"");
     ASSERT_TRUE(target);
     EXPECT_EQ(*target, *DateTime::ParseIso8601("2021-10-05T10:02:00Z"));
+    // A start with a zone offset counts to the instant it names.
+    for (const char* start : {"\"2021-10-05T17:00:00.750+07:00\"", "2021-10-05T04:30:00-05:30"})
+        EXPECT_EQ(AccessGroupCountdown::Target(start), target) << start;
     CaptureServerClock();
     app.Run(1);
     EXPECT_NEAR(AccessGroupCountdown::Remaining(*target), 179, 0.01);
@@ -193,7 +197,7 @@ TEST_F(LoginViewsTest, TheLoadingScreenPlaysItsIntroAndKeepsItsBarFull) {
     auto& loading = *root->uiScreenLoading;
     loading.speed = 2;
     loading.Show();
-    EXPECT_EQ(root->uiScreenCurrent.get(), root->uiScreenFarmBoard.get());
+    EXPECT_EQ(root->uiScreenCurrent.get(), root->uiScreenFarm.get());
     EXPECT_FALSE(loading.logo->gameObject().activeSelf());
     app.Run(0.6);
     EXPECT_TRUE(loading.logo->gameObject().activeSelf());
@@ -206,9 +210,9 @@ TEST_F(LoginViewsTest, TheLoadingScreenPlaysItsIntroAndKeepsItsBarFull) {
     app.Run(0.15);  // 3.0 s
     EXPECT_FALSE(Active(&loading));
     app.Run(1.1);
-    EXPECT_FLOAT_EQ(root->uiScreenFarmBoard->cvGroup->alpha(), 1);
+    EXPECT_FLOAT_EQ(root->uiScreenFarm->cvGroup->alpha(), 1);
     // No backend here: the board's balance stays where its show puts it.
-    EXPECT_EQ(root->uiScreenFarmBoard->txtLe->text(), "0");
+    EXPECT_EQ(root->uiScreenFarm->txtLe->text(), "0");
     app.Save("login_farm");
 
     // A second admission finds the bar full: 2 s + 0.4 s.

@@ -2,13 +2,20 @@
 // safety hide, delayed canvas updates, and a reload of the scene.
 #include "core/resources/ResourcesController.h"
 #include "core/startup/LoginScene.h"
+#include "core/startup/QRDecodeTest.h"
 #include "core/startup/UIMain.h"
+#include "core/startup/UIMaintain.h"
+#include "core/startup/UIScreenLoading.h"
 #include "core/startup/UIScreenLogin.h"
 #include "core/ui/AppUiTesting.h"
 #include "core/ui/HapticsController.h"
 #include "core/ui/SoundController.h"
 #include "core/ui/UINotice.h"
+#include "core/ui/UINotify.h"
+#include "core/ui/UINotifyConfirm.h"
 #include "core/ui/UIPopupSetting.h"
+#include "engine/scene/Wiring.h"
+#include "farm/board/UIScreenFarm.h"
 
 namespace {
 
@@ -36,6 +43,16 @@ TEST_F(UIMainTest, WakesAt60FramesPerSecondWithoutVsyncAndPublishesItself) {
     EXPECT_EQ(root->gameObject().name(), "UIMain");
     EXPECT_TRUE(root->uiToast && root->uiNotify && root->uiNotifyConfirm && root->uiPopupSetting);
     EXPECT_FALSE(Loading());
+}
+
+TEST_F(UIMainTest, TheBuilderWiresEveryScreenOfTheRoot) {
+    EXPECT_EQ(app.log.Count(engine::Wiring::kNotWired), 0);
+    EXPECT_TRUE(root->bgSeason && root->loading && root->uiToast && root->uiScreenLogin &&
+                root->uiScreenLoading && root->uiMaintain && root->qrDecode);
+    // The farm board installed itself: the root holds the board, not a stand-in.
+    ASSERT_TRUE(root->uiScreenFarm);
+    EXPECT_EQ(root->uiScreenFarm->typeName(), "UIScreenFarm");
+    EXPECT_EQ(root->uiScreenFarm->gameObject().parent(), &root->gameObject());
 }
 
 TEST_F(UIMainTest, StartsOnTheLoginScreen) {

@@ -2,8 +2,8 @@
 // screens replace each other through their own Hide.
 #include <vector>
 
-#include "core/startup/UIMain.h"
 #include "core/ui/AppUiTesting.h"
+#include "core/ui/CurrentScreen.h"
 #include "core/ui/UIBaseItem.h"
 #include "core/ui/UIBaseScreen.h"
 #include "engine/ui/CanvasGroup.h"
@@ -100,18 +100,27 @@ public:
     int hides = 0;
 };
 
+// Holds the current screen as a UI root does; the screen base needs nothing else of a root.
+class ScreenRoot : public engine::Component {
+public:
+    engine::Ref<UIBaseScreen> uiScreenCurrent;
+
+protected:
+    void Awake() override { CurrentScreen::Install(*this, uiScreenCurrent); }
+};
+
 class ScreenTest : public ::testing::Test {
 protected:
     ScreenTest() {
         GameObject& canvas = app.MakeCanvas();
-        root = &canvas.AddComponent<UIMain>();
+        root = &canvas.AddComponent<ScreenRoot>();
         first = &CreateUiObject("First", &canvas).AddComponent<CountingScreen>();
         second = &CreateUiObject("Second", &canvas).AddComponent<CountingScreen>();
         first->gameObject().SetActive(false);
         second->gameObject().SetActive(false);
     }
     apptest::AppUi app;
-    UIMain* root = nullptr;
+    ScreenRoot* root = nullptr;
     CountingScreen* first = nullptr;
     CountingScreen* second = nullptr;
 };
@@ -132,6 +141,20 @@ TEST_F(ScreenTest, ShowingTheCurrentScreenHidesItAndShowsItAgain) {
     EXPECT_EQ(first->hides, 1);
     EXPECT_TRUE(first->gameObject().activeSelf());
     EXPECT_EQ(root->uiScreenCurrent.get(), first);
+}
+
+TEST_F(ScreenTest, WithoutALiveRootScreensShowAndHideAndKeepNoCurrentOne) {
+    first->Show();
+    engine::Destroy(&root->gameObject());
+    app.Frame();  // the canvas and its screens go at the end of the frame
+    auto& alone = CreateUiObject("Alone").AddComponent<CountingScreen>();
+    auto& other = CreateUiObject("Other").AddComponent<CountingScreen>();
+    alone.Show();
+    other.Show();
+    EXPECT_EQ(alone.hides, 0) << "no root keeps a current screen to hide";
+    EXPECT_TRUE(alone.gameObject().activeSelf());
+    other.Hide();
+    EXPECT_FALSE(other.gameObject().activeSelf());
 }
 
 TEST_F(ScreenTest, HideLeavesNoCurrentScreen) {

@@ -1,6 +1,5 @@
 // The toast: slide in and out on the game clock, the icon of each kind, and the 5 s auto-hide
 // that every new message restarts.
-#include "core/startup/UIMain.h"
 #include "core/ui/AppUiTesting.h"
 #include "core/ui/UINotice.h"
 #include "core/ui/views/AppViews.h"
@@ -13,7 +12,6 @@ class NoticeTest : public ::testing::Test {
 protected:
     explicit NoticeTest(bool draw = false) : app(draw) {
         engine::GameObject& canvas = app.MakeCanvas();
-        canvas.AddComponent<UIMain>();
         toast = &AppViews::BuildNotice(canvas);
         app.Frame();
     }

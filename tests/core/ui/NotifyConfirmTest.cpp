@@ -1,6 +1,5 @@
 // The notify popup (an icon per kind, the message shown a frame later) and the confirm popup
 // (its action, its optional cancel, and whether it may close at all).
-#include "core/startup/UIMain.h"
 #include "core/ui/AppUiTesting.h"
 #include "core/ui/SoundController.h"
 #include "core/ui/UINotify.h"
@@ -13,7 +12,6 @@ class NotifyConfirmTest : public ::testing::Test {
 protected:
     NotifyConfirmTest() {
         engine::GameObject& canvas = app.MakeCanvas();
-        canvas.AddComponent<UIMain>();
         notify = &AppViews::BuildNotify(canvas);
         confirm = &AppViews::BuildNotifyConfirm(canvas);
         SoundController::Instance();

@@ -1,6 +1,5 @@
 // The sound service (clips by name, volumes, the two stored switches), the settings popup's
 // Exit and Save, and the haptics service.
-#include "core/startup/UIMain.h"
 #include "core/ui/AppUiTesting.h"
 #include "core/ui/HapticsController.h"
 #include "core/ui/SoundController.h"
@@ -113,7 +112,6 @@ protected:
     SettingTest() {
         sound = &StartSound();
         engine::GameObject& canvas = app.MakeCanvas();
-        canvas.AddComponent<UIMain>();
         setting = &AppViews::BuildPopupSetting(canvas);
         app.Frame();
     }

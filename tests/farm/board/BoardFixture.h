@@ -25,6 +25,7 @@
 #include "core/resources/ResourcesController.h"
 #include "core/startup/UIMain.h"
 #include "core/ui/UINotice.h"
+#include "core/ui/UINotifyConfirm.h"
 #include "core/ui/views/AppLook.h"
 #include "core/ui/views/AppViews.h"
 #include "engine/render/Renderer.h"

@@ -41,7 +41,7 @@ TEST_F(BoardTest, ShowAsksForStatsToolsAndTheFirstPageWithTheGamesHeaders) {
 
 TEST_F(BoardTest, TheUiRootOpensTheBoardAndFadesItIn) {
     EXPECT_FALSE(root->ShowFarmBoard(true)) << "no board held yet";
-    root->uiScreenFarmBoard = board;
+    root->uiScreenFarm = board;
     ASSERT_TRUE(root->ShowFarmBoard(true));
     EXPECT_TRUE(board->gameObject().activeSelf());
     EXPECT_EQ(root->uiScreenCurrent.get(), board);

@@ -82,8 +82,13 @@ TEST(FarmRecord, HarvestAreaTextPerCase) {
     }
 }
 
-TEST(FarmRecord, DatesCutAtTheFractionAndAbsentWhenUnreadable) {
+TEST(FarmRecord, DatesToTheWholeSecondInTheirZoneAndAbsentWhenUnreadable) {
     EXPECT_EQ(JsonField::Date(Json{{"d", "2021-10-05T10:00:00.999Z"}}, "d"),
+              T("2021-10-05T10:00:00"));
+    // A zone offset names the instant.
+    EXPECT_EQ(JsonField::Date(Json{{"d", "2021-10-05T17:00:00.999+07:00"}}, "d"),
+              T("2021-10-05T10:00:00"));
+    EXPECT_EQ(JsonField::Date(Json{{"d", "2021-10-05T04:30:00-05:30"}}, "d"),
               T("2021-10-05T10:00:00"));
     for (const Json& value : {Json(nullptr), Json("null"), Json("tomorrow"), Json(12), Json("")}) {
         EXPECT_FALSE(JsonField::Date(Json{{"d", value}}, "d").has_value()) << value.dump();

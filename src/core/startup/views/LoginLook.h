@@ -19,14 +19,8 @@ inline constexpr const char* kMaintainClock = "ui/login/maintain_clock";
 inline constexpr const char* kGroupPill = "ui/login/group_pill";
 inline constexpr const char* kProgressTrack = "ui/login/progress_track";
 inline constexpr const char* kProgressFill = "ui/login/progress_fill";
-inline constexpr const char* kFarmHeader = "ui/login/farm_header";
-inline constexpr const char* kFarmBoard = "ui/login/farm_board";
-inline constexpr const char* kFarmPlot = "ui/login/farm_plot";
-inline constexpr const char* kIconLe = "ui/login/icon_le";
-inline constexpr const char* kLePill = "ui/login/le_pill";
 
 inline constexpr engine::Color kNight = engine::Color::FromBytes(0x0e, 0x1a, 0x14, 0xe6);
 inline constexpr engine::Color kBark = engine::Color::FromBytes(0x4e, 0x34, 0x2e);
-inline constexpr engine::Color kCream = engine::Color::FromBytes(0xff, 0xfd, 0xf6);
 
 }  // namespace LoginLook

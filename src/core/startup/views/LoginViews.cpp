@@ -6,7 +6,6 @@
 #include "core/startup/UIMain.h"
 #include "core/startup/UIMaintain.h"
 #include "core/startup/UIPopupPictures.h"
-#include "core/startup/UIScreenFarmFrame.h"
 #include "core/startup/UIScreenLoading.h"
 #include "core/startup/UIScreenLogin.h"
 #include "core/startup/views/LoginLook.h"
@@ -25,15 +24,6 @@ using namespace AppViews;
 using namespace engine::ui;
 
 namespace {
-
-// Calls `action` on the component while it lives.
-template <class T, class Action>
-void OnClick(Button& button, T& target, Action action) {
-    engine::Ref<T> self(&target);
-    button.onClick.AddListener([self, action] {
-        if (self) action(*self);
-    });
-}
 
 // A button with an icon on the left of its caption.
 Button& MakeIconCaptionButton(GameObject& parent, const std::string& name, float x, float y,
@@ -100,8 +90,8 @@ UIScreenLogin& BuildScreenLogin(GameObject& canvas) {
     login.cvGroupBox = &boxGroup;
     login.rectBox = &Rt(box);
     login.txtSeason = &seasonText;
-    OnClick(scan, login, [](UIScreenLogin& l) { l.OnBtnScan(); });
-    OnClick(chose, login, [](UIScreenLogin& l) { l.OnBtnChose(); });
+    scan.onClick.AddListener(login, &UIScreenLogin::OnBtnScan);
+    chose.onClick.AddListener(login, &UIScreenLogin::OnBtnChose);
     gear.onClick.AddListener([] {
         if (auto* root = UIMain::Instance.get(); root && root->uiPopupSetting)
             root->uiPopupSetting->Show();
@@ -148,8 +138,8 @@ QRDecodeTest& BuildQrOverlay(GameObject& canvas) {
     qr.scanLineObj = &line;
     qr.imgCamera = &picture;
     qr.txtStatus = &statusText;
-    OnClick(close, qr, [](QRDecodeTest& q) { q.Stop(); });
-    OnClick(torch, qr, [](QRDecodeTest& q) { q.toggleTorch(); });
+    close.onClick.AddListener(qr, &QRDecodeTest::Stop);
+    torch.onClick.AddListener(qr, &QRDecodeTest::toggleTorch);
     return qr;
 }
 
@@ -252,45 +242,6 @@ UIScreenLoading& BuildScreenLoading(GameObject& canvas) {
     return loading;
 }
 
-UIScreenFarmFrame& BuildFarmFrame(GameObject& canvas) {
-    GameObject& screen = Stretch(canvas, "UIScreenFarm");
-    screen.SetActive(false);
-    GameObject& content = Stretch(screen, "Content");
-    auto& group = content.AddComponent<CanvasGroup>();
-
-    GameObject& header = Place(content, "Header", 30, 40, 1020, 190);
-    AddSprite(header, LoginLook::kFarmHeader);
-    GameObject& title = Place(header, "Title", 50, 30, 480, 110);
-    AddLabel(title, "My Farm", 58, AppLook::kWhite, TextAnchor::MiddleLeft, true);
-    GameObject& le = Place(header, "Le", 590, 40, 390, 100);
-    AddSprite(le, LoginLook::kLePill);
-    GameObject& leIcon = Place(le, "Icon", 12, 6, 86, 86);
-    AddSprite(leIcon, LoginLook::kIconLe).raycastTarget = false;
-    GameObject& leText = Place(le, "Text", 100, 0, 260, 96);
-    Text& leLabel = AddLabel(leText, "0 LE", 44, AppLook::kWhite, TextAnchor::MiddleRight, true);
-
-    GameObject& wallet = Place(content, "Wallet", 40, 240, 1000, 60);
-    Text& walletLabel =
-        AddLabel(wallet, "", AppLook::kSmallSize, AppLook::kInk, TextAnchor::MiddleCenter);
-
-    GameObject& board = Place(content, "Board", 40, 320, 1000, 1320);
-    AddSprite(board, LoginLook::kFarmBoard);
-    GameObject& empty = Place(board, "Empty", 60, 50, 880, 110);
-    AddRichLabel(empty, "Your fields are ready for planting.", 44, LoginLook::kCream).setBold(true);
-    // Empty plots, two to a row, until the farm cards fill the board.
-    for (int i = 0; i < 6; ++i) {
-        GameObject& plot = Place(board, "Plot" + std::to_string(i), 150 + (i % 2) * 410.f,
-                                 190 + (i / 2) * 360.f, 290, 290);
-        AddSprite(plot, LoginLook::kFarmPlot).raycastTarget = false;
-    }
-
-    auto& farm = screen.AddComponent<UIScreenFarmFrame>();
-    farm.cvContent = &group;
-    farm.txtLe = &leLabel;
-    farm.txtWallet = &walletLabel;
-    return farm;
-}
-
 UIPopupPictures& BuildPopupPictures(GameObject& canvas) {
     PopupFrame frame;
     auto& popup =
@@ -307,12 +258,13 @@ UIPopupPictures& BuildPopupPictures(GameObject& canvas) {
             label->setOverflow(engine::TextOverflow::Ellipsis);
         }
         popup.rowLabels.emplace_back(label);
-        OnClick(row, popup, [i](UIPopupPictures& p) { p.OnRow(static_cast<size_t>(i)); });
+        row.onClick.AddListener(popup,
+                                [i](UIPopupPictures& p) { p.OnRow(static_cast<size_t>(i)); });
     }
     GameObject& empty = Stretch(*frame.content, "Empty", 20, 200, 20, 200);
     popup.txtEmpty =
         &AddRichLabel(empty, UIPopupPictures::kEmpty, AppLook::kBodySize, AppLook::kInk);
-    OnClick(*frame.close, popup, [](UIPopupPictures& p) { p.Hide(); });
+    frame.close->onClick.AddListener(popup, [](UIPopupPictures& p) { p.Hide(); });
     return popup;
 }
 

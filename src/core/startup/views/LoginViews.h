@@ -7,7 +7,6 @@
 class QRDecodeTest;
 class UIMaintain;
 class UIPopupPictures;
-class UIScreenFarmFrame;
 class UIScreenLoading;
 class UIScreenLogin;
 
@@ -17,7 +16,6 @@ UIScreenLogin& BuildScreenLogin(engine::GameObject& canvas);
 QRDecodeTest& BuildQrOverlay(engine::GameObject& canvas);
 UIMaintain& BuildMaintain(engine::GameObject& canvas);
 UIScreenLoading& BuildScreenLoading(engine::GameObject& canvas);
-UIScreenFarmFrame& BuildFarmFrame(engine::GameObject& canvas);
 UIPopupPictures& BuildPopupPictures(engine::GameObject& canvas);
 
 }  // namespace LoginViews

@@ -34,13 +34,8 @@ UINotifyConfirm& BuildNotifyConfirm(GameObject& canvas) {
     confirm.txtTitle = frame.title;
     confirm.txtDes = &desText;
     confirm.btnCancel = &cancel.gameObject();
-    engine::Ref<UINotifyConfirm> self(&confirm);
-    ok.onClick.AddListener([self] {
-        if (self) self->OnBtnConfirm();
-    });
-    cancel.onClick.AddListener([self] {
-        if (self) self->OnbtnCancel();
-    });
+    ok.onClick.AddListener(confirm, &UINotifyConfirm::OnBtnConfirm);
+    cancel.onClick.AddListener(confirm, &UINotifyConfirm::OnbtnCancel);
     return confirm;
 }
 

@@ -29,12 +29,8 @@ UINotify& BuildNotify(GameObject& canvas) {
     notify.spriteSuccess = SpriteAt(AppLook::kNotifySuccess);
     notify.txtTitle = frame.title;
     notify.txtDes = &desText;
-    engine::Ref<UINotify> self(&notify);
-    auto hide = [self] {
-        if (self) self->Hide();
-    };
-    ok.onClick.AddListener(hide);
-    frame.close->onClick.AddListener(hide);
+    ok.onClick.AddListener(notify, &UINotify::Hide);
+    frame.close->onClick.AddListener(notify, &UINotify::Hide);
     return notify;
 }
 

@@ -31,11 +31,14 @@ UIPage& BuildPager(GameObject& parent, float x, float y) {
     auto& nextImage = AddSprite(next, AppLook::kArrowNext);
     next.AddComponent<Button>().setTargetGraphic(&nextImage);
 
+    // Wired before it wakes, which checks the wiring.
+    pager.SetActive(false);
     auto& page = pager.AddComponent<UIPage>();
     page.txtNumPage = &input;
     page.txtTotalPage = &totalText;
     page.imgBack = &backImage;
     page.imgNext = &nextImage;
+    pager.SetActive(true);
     return page;
 }
 

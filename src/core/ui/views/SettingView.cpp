@@ -34,19 +34,12 @@ UIPopupSetting& BuildPopupSetting(GameObject& canvas) {
 
     setting.toggleMusic = &music;
     setting.toggleSound = &sound;
-    engine::Ref<UIPopupSetting> self(&setting);
-    music.onValueChanged.AddListener([self](bool) {
-        if (self) self->OnBtnToggleMusic();
-    });
-    sound.onValueChanged.AddListener([self](bool) {
-        if (self) self->OnBtnToggleSound();
-    });
-    save.onClick.AddListener([self] {
-        if (self) self->OnBtnSave();
-    });
-    frame.close->onClick.AddListener([self] {
-        if (self) self->OnBtnExit();
-    });
+    music.onValueChanged.AddListener(setting,
+                                     [](UIPopupSetting& popup, bool) { popup.OnBtnToggleMusic(); });
+    sound.onValueChanged.AddListener(setting,
+                                     [](UIPopupSetting& popup, bool) { popup.OnBtnToggleSound(); });
+    save.onClick.AddListener(setting, &UIPopupSetting::OnBtnSave);
+    frame.close->onClick.AddListener(setting, &UIPopupSetting::OnBtnExit);
     return setting;
 }
 

@@ -53,10 +53,7 @@ UIToggleGroup& BuildTabs(GameObject& parent, float x, float y, float width,
         auto& button = tab.AddComponent<Button>();
         button.setTargetGraphic(&face);
         button.transition = Transition::None;
-        engine::Ref<UIToggle> self(&toggle);
-        button.onClick.AddListener([self] {
-            if (self) self->Show();
-        });
+        button.onClick.AddListener(toggle, &UIToggle::Show);
         group.toggles.push_back(&toggle);
     }
     if (!captions.empty()) {
