@@ -13,7 +13,40 @@ using ExecuteEvents::Execute;
 using ExecuteEvents::ExecuteHierarchy;
 using ExecuteEvents::GetEventHandler;
 
-EventSystem::EventSystem(UiSystem& ui) : ui_(ui) {}
+EventSystem::EventSystem(UiSystem& ui) : ui_(ui), canvases_(ui) {
+    raycasters_.push_back(&canvases_);
+}
+
+RaycastResult EventSystem::CanvasRaycaster::Raycast(Vec2 screenPoint) {
+    RaycastResult hit = ui_.Raycast(screenPoint);
+    if (hit.isValid()) hit.module = this;
+    return hit;
+}
+
+void EventSystem::AddRaycaster(PointerRaycaster& raycaster) {
+    if (std::find(raycasters_.begin(), raycasters_.end(), &raycaster) != raycasters_.end()) return;
+    // Stable: among equal priorities the one added first asks first.
+    auto at = std::find_if(raycasters_.begin(), raycasters_.end(), [&](PointerRaycaster* r) {
+        return r->priority() < raycaster.priority();
+    });
+    raycasters_.insert(at, &raycaster);
+}
+
+void EventSystem::RemoveRaycaster(PointerRaycaster& raycaster) {
+    if (&raycaster == &canvases_) return;
+    std::erase(raycasters_, &raycaster);
+}
+
+RaycastResult EventSystem::Raycast(Vec2 screenPoint) {
+    for (PointerRaycaster* raycaster : raycasters_) {
+        RaycastResult hit = raycaster->Raycast(screenPoint);
+        if (hit.isValid()) {
+            hit.module = raycaster;
+            return hit;
+        }
+    }
+    return {};
+}
 
 EventSystem& EventSystem::Current() {
     return UiSystem::Current().events();
@@ -26,7 +59,9 @@ bool EventSystem::IsPointerOverUI(int pointerId) const {
         auto* input = ui_.engine().findService<InputService>();
         if (!input || !input->touchesFromScreen()) it = pointers_.find(-1);
     }
-    return it != pointers_.end() && it->second.pointerCurrentRaycast.isValid();
+    if (it == pointers_.end()) return false;
+    const RaycastResult& hit = it->second.pointerCurrentRaycast;
+    return hit.isValid() && hit.module && hit.module->isUi();
 }
 
 const PointerEventData* EventSystem::pointer(int pointerId) const {
@@ -80,7 +115,7 @@ void EventSystem::Process(const std::vector<Pointer>& pointers) {
         data.scrollDelta = p.scroll;
         data.button = PointerButton::Left;
         data.used = false;
-        data.pointerCurrentRaycast = ui_.Raycast(data.position);
+        data.pointerCurrentRaycast = Raycast(data.position);
         GameObject* over = data.pointerCurrentRaycast.gameObject.get();
         bool isTouch = p.id >= 0;
 
