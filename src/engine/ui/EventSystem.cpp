@@ -59,8 +59,14 @@ bool EventSystem::IsPointerOverUI(int pointerId) const {
         auto* input = ui_.engine().findService<InputService>();
         if (!input || !input->touchesFromScreen()) it = pointers_.find(-1);
     }
-    if (it == pointers_.end()) return false;
-    const RaycastResult& hit = it->second.pointerCurrentRaycast;
+    const RaycastResult* last = nullptr;
+    if (it != pointers_.end()) {
+        last = &it->second.pointerCurrentRaycast;
+    } else if (auto ended = liftedThisFrame_.find(pointerId); ended != liftedThisFrame_.end()) {
+        last = &ended->second;
+    }
+    if (!last) return false;
+    const RaycastResult& hit = *last;
     return hit.isValid() && hit.module && hit.module->isUi();
 }
 
@@ -95,6 +101,7 @@ PointerEventData& EventSystem::State(int id) {
 }
 
 void EventSystem::Process(const std::vector<Pointer>& pointers) {
+    liftedThisFrame_.clear();
     float height = ui_.screenSize().y;
     // Pointers that went away without a release (the mouse while fingers touch).
     for (auto it = pointers_.begin(); it != pointers_.end();) {
@@ -129,12 +136,15 @@ void EventSystem::Process(const std::vector<Pointer>& pointers) {
             ExecuteHierarchy<IScrollHandler>(over, [&](IScrollHandler& h) { h.OnScroll(data); });
         }
     }
-    // Fingers end with their release frame.
+    // Fingers end with their release frame; what they were over is still asked that frame (the
+    // finger is still among the touches then, and a tap on a button must not reach the world).
     std::erase_if(pointers_, [&](const auto& entry) {
         if (entry.first < 0) return false;
-        return std::any_of(pointers.begin(), pointers.end(), [&](const Pointer& p) {
+        bool lifted = std::any_of(pointers.begin(), pointers.end(), [&](const Pointer& p) {
             return p.id == entry.first && p.releasedThisFrame;
         });
+        if (lifted) liftedThisFrame_[entry.first] = entry.second.pointerCurrentRaycast;
+        return lifted;
     });
     UpdateSelected();
 }

@@ -38,7 +38,8 @@ public:
     // Whether the mouse is over a raycast target of a canvas (as of this frame's events); a
     // world collider under it does not count.
     bool IsPointerOverUI() const { return IsPointerOverUI(-1); }
-    // The same for a finger id; finger 0 is the mouse while no touch screen is in use.
+    // The same for a finger id; finger 0 is the mouse while no touch screen is in use. A finger
+    // lifted in this frame answers for where it was lifted.
     bool IsPointerOverUI(int pointerId) const;
 
     // Keyboard focus: the selected object gets OnDeselect, the new one OnSelect.
@@ -78,6 +79,7 @@ private:
     CanvasRaycaster canvases_;
     std::vector<PointerRaycaster*> raycasters_;  // highest priority first
     std::map<int, PointerEventData> pointers_;
+    std::map<int, RaycastResult> liftedThisFrame_;  // fingers released in this frame
     Ref<GameObject> selected_;
     bool selecting_ = false;
 };
