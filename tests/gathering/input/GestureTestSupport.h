@@ -11,7 +11,11 @@
 #include "engine/input/Screen.h"
 #include "engine/input/TouchTestDriver.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "gathering/input/MobileInputHandler.h"
 
 namespace Dravik::Tessel::input_test {
@@ -32,6 +36,21 @@ struct InputScene {
     engine::TestEngine test;
     engine::TouchTestDriver touch;
 };
+
+// A UI panel of `size` pixels at the screen's lower-left corner, a raycast target.
+inline engine::GameObject& LowerLeftPanel(engine::Vec2 size) {
+    auto& ui = engine::ui::UiSystem::Current();
+    ui.SetScreenSize(engine::Vec2{float(kWidth), float(kHeight)});
+    auto& canvas = engine::GameObject::Create<engine::ui::RectTransform>("Canvas");
+    canvas.AddComponent<engine::ui::Canvas>();
+    auto& panel = engine::GameObject::Create<engine::ui::RectTransform>("Panel", &canvas);
+    auto* rt = engine::ui::RectTransform::Of(panel);
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->setPivot({0, 0});
+    rt->setSizeDelta(size);
+    panel.AddComponent<engine::ui::Image>();
+    return panel;
+}
 
 // Writes the recogniser's events as short words; a run of the same word is written once.
 struct GestureTrace {

@@ -207,20 +207,6 @@ private:
     engine::Ref<MobileInputHandler> input_;
 };
 
-engine::GameObject& LowerLeftPanel(engine::Vec2 size) {
-    auto& ui = engine::ui::UiSystem::Current();
-    ui.SetScreenSize(Vec2{float(kWidth), float(kHeight)});
-    auto& canvas = engine::GameObject::Create<engine::ui::RectTransform>("Canvas");
-    canvas.AddComponent<engine::ui::Canvas>();
-    auto& panel = engine::GameObject::Create<engine::ui::RectTransform>("Panel", &canvas);
-    auto* rt = engine::ui::RectTransform::Of(panel);
-    rt->SetAnchors({0, 0}, {0, 0});
-    rt->setPivot({0, 0});
-    rt->setSizeDelta(size);
-    panel.AddComponent<engine::ui::Image>();
-    return panel;
-}
-
 TEST(MobileInputHandler, InputBegunOnALockedAreaWaitsForAllFingersToLift) {
     GestureScene scene;
     LowerLeftPanel({200, 200}).AddComponent<LockTrigger>(*scene.input);
