@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "WorldTestSupport.h"
+#include "engine/input/TouchTestDriver.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
@@ -111,6 +112,23 @@ TEST(WorldPointer, ReleaseGoesToTheColliderThatTookThePress) {
     scene.driver.MoveTo(scene.At({0.5f, 0}));
     scene.driver.Release(scene.At({0.5f, 0}));
     EXPECT_EQ(*scene.log, (Events{"enter:A", "down:A", "exit:A", "enter:B", "up:A"}));
+}
+
+TEST(WorldPointer, EachFingerPressesItsOwnCollider) {
+    PointerScene scene;
+    scene.Node("A", {-0.5f, 0}, {255, 0, 0, 255});
+    scene.Node("B", {0.5f, 0}, {0, 0, 255, 255});
+    TouchTestDriver fingers(scene.test);
+    fingers.Down(11, scene.At({-0.5f, 0}));
+    fingers.Down(12, scene.At({0.5f, 0}));
+    fingers.Frame();
+    EXPECT_EQ(*scene.log, (Events{"enter:A", "down:A", "enter:B", "down:B"}));
+    scene.log->clear();
+    fingers.Up(12, scene.At({0.5f, 0}));
+    fingers.Frame();
+    fingers.Up(11, scene.At({-0.5f, 0}));
+    fingers.Frame();
+    EXPECT_EQ(*scene.log, (Events{"up:B", "exit:B", "up:A", "exit:A"}));
 }
 
 TEST(WorldPointer, UiInFrontTakesThePressAndCountsAsOverTheUi) {
