@@ -59,6 +59,7 @@ bool InputService::Apply(const InputEvent& e) {
     switch (e.kind) {
         case Kind::MouseMove:
             mouse_ = e.position;
+            mouseFollowsTouch_ = false;
             return true;
         case Kind::MouseDown:
         case Kind::MouseUp: {
@@ -67,6 +68,7 @@ bool InputService::Apply(const InputEvent& e) {
             bool down = e.kind == Kind::MouseDown;
             if (buttons_[e.button] == down) return true;
             mouse_ = e.position;
+            mouseFollowsTouch_ = false;
             buttons_[e.button] = down;
             (down ? buttonsDown_ : buttonsUp_)[e.button] = true;
             buttonChanged_[e.button] = true;
@@ -74,6 +76,7 @@ bool InputService::Apply(const InputEvent& e) {
         }
         case Kind::MouseWheel:
             scroll_ += e.wheel;
+            mouseFollowsTouch_ = false;
             return true;
         case Kind::TouchDown: {
             auto it = std::find_if(fingers_.begin(), fingers_.end(),
@@ -86,6 +89,7 @@ bool InputService::Apply(const InputEvent& e) {
             Finger f{e.finger, Touch{FreeFingerId(), ToGame(e.position), {}, TouchPhase::Began},
                      true};
             fingers_.push_back(f);
+            mouseFollowsTouch_ = true;
             if (firstFinger(e.finger)) {
                 mouse_ = e.position;
                 buttons_[0] = buttonsDown_[0] = buttonChanged_[0] = true;
@@ -210,6 +214,9 @@ void InputService::RebuildPointers() {
         }
         return;
     }
+    // After a touch the mouse only stands where the finger lifted: it is no pointer (and hovers
+    // nothing) until the real mouse moves.
+    if (mouseFollowsTouch_) return;
     Pointer mouse;
     mouse.id = -1;
     mouse.position = mouse_;

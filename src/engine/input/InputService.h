@@ -9,7 +9,9 @@
 // Positions read through `Input` follow the game's convention: screen pixels, origin at the bottom
 // left, y up. `pointers()` gives the UI the same pointers with the origin at the top left.
 // With no touch screen in use, the left mouse button acts as finger 0; while real fingers touch,
-// the mouse follows the first one.
+// the mouse follows the first one. Mouse events the platform makes up from touches never come
+// here (the pump drops them), and after a touch the idle mouse is not a pointer of its own until
+// the real mouse is used, so a lifted finger leaves nothing hovered.
 #include <functional>
 #include <optional>
 #include <set>
@@ -106,6 +108,7 @@ private:
     bool buttonChanged_[3] = {};
     Vec2 scroll_{};
     bool emulatedFingerActive_ = false;
+    bool mouseFollowsTouch_ = false;  // the last pointer input came from a finger
 
     std::set<KeyCode> keysHeld_, keysDown_, keysUp_, keysChanged_;
     std::string text_;

@@ -54,12 +54,14 @@ std::vector<GameObject*> GameObject::children() const {
 }
 
 void GameObject::SetScene(Scene* scene) {
+    ++hierarchyVersion_;
     scene_ = scene;
     for (auto& child : children_)
         child->SetScene(scene);
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
+    ++hierarchyVersion_;
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [this](const auto& o) { return o.get() == this; });
@@ -134,6 +136,7 @@ void GameObject::SetSiblingIndex(int index) {
     if (current < 0) return;
     index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (index == current) return;
+    ++hierarchyVersion_;
     auto self = std::move(siblings[static_cast<size_t>(current)]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(self));

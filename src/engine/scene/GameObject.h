@@ -3,6 +3,7 @@
 // A scene owns its root objects, an object its children and components: nobody deletes them;
 // call Destroy (deferred to the end of the frame) instead. Hold other objects as Ref<T>.
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -63,6 +64,10 @@ public:
     GameObject* FindInDescendants(std::string_view name) const;
 
     std::string tag;
+
+    // Increases whenever any object anywhere is added, moved in or out of a hierarchy or
+    // reordered; caches of hierarchy order (world drawing) compare it.
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
 
     // --- Components ---
     template <class T, class... Args>
@@ -128,6 +133,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Copier> copiers_;
+    static inline uint64_t hierarchyVersion_ = 0;
 };
 
 // A deep copy of `original` (object, children, components) under `parent` (or a root of the

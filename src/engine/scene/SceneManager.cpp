@@ -121,6 +121,15 @@ std::vector<Scene*> SceneManager::loadedScenes() const {
     return out;
 }
 
+int SceneManager::LoadIndex(const Scene* scene) const {
+    if (!scene) return -1;
+    if (scene == persistent_.get()) return 0;
+    for (size_t i = 0; i < scenes_.size(); ++i) {
+        if (scenes_[i].get() == scene) return static_cast<int>(i) + 1;
+    }
+    return -1;
+}
+
 void SceneManager::DontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;
     while (root->parent())

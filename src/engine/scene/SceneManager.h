@@ -41,6 +41,9 @@ public:
     // Loaded scenes in load order, without the persistent one.
     std::vector<Scene*> loadedScenes() const;
     int sceneCount() const { return static_cast<int>(scenes_.size()); }
+    // A scene's place in load order: 0 the persistent scene, 1 the first loaded, and so on;
+    // -1 for a scene that is not loaded (or null).
+    int LoadIndex(const Scene* scene) const;
     Scene& persistentScene() { return *persistent_; }
 
     // Moves a root object (or the root of the object's hierarchy) to the persistent scene.

@@ -13,7 +13,40 @@ using ExecuteEvents::Execute;
 using ExecuteEvents::ExecuteHierarchy;
 using ExecuteEvents::GetEventHandler;
 
-EventSystem::EventSystem(UiSystem& ui) : ui_(ui) {}
+EventSystem::EventSystem(UiSystem& ui) : ui_(ui), canvases_(ui) {
+    raycasters_.push_back(&canvases_);
+}
+
+RaycastResult EventSystem::CanvasRaycaster::Raycast(Vec2 screenPoint) {
+    RaycastResult hit = ui_.Raycast(screenPoint);
+    if (hit.isValid()) hit.module = this;
+    return hit;
+}
+
+void EventSystem::AddRaycaster(PointerRaycaster& raycaster) {
+    if (std::find(raycasters_.begin(), raycasters_.end(), &raycaster) != raycasters_.end()) return;
+    // Stable: among equal priorities the one added first asks first.
+    auto at = std::find_if(raycasters_.begin(), raycasters_.end(), [&](PointerRaycaster* r) {
+        return r->priority() < raycaster.priority();
+    });
+    raycasters_.insert(at, &raycaster);
+}
+
+void EventSystem::RemoveRaycaster(PointerRaycaster& raycaster) {
+    if (&raycaster == &canvases_) return;
+    std::erase(raycasters_, &raycaster);
+}
+
+RaycastResult EventSystem::Raycast(Vec2 screenPoint) {
+    for (PointerRaycaster* raycaster : raycasters_) {
+        RaycastResult hit = raycaster->Raycast(screenPoint);
+        if (hit.isValid()) {
+            hit.module = raycaster;
+            return hit;
+        }
+    }
+    return {};
+}
 
 EventSystem& EventSystem::Current() {
     return UiSystem::Current().events();
@@ -26,7 +59,15 @@ bool EventSystem::IsPointerOverUI(int pointerId) const {
         auto* input = ui_.engine().findService<InputService>();
         if (!input || !input->touchesFromScreen()) it = pointers_.find(-1);
     }
-    return it != pointers_.end() && it->second.pointerCurrentRaycast.isValid();
+    const RaycastResult* last = nullptr;
+    if (it != pointers_.end()) {
+        last = &it->second.pointerCurrentRaycast;
+    } else if (auto ended = liftedThisFrame_.find(pointerId); ended != liftedThisFrame_.end()) {
+        last = &ended->second;
+    }
+    if (!last) return false;
+    const RaycastResult& hit = *last;
+    return hit.isValid() && hit.module && hit.module->isUi();
 }
 
 const PointerEventData* EventSystem::pointer(int pointerId) const {
@@ -60,6 +101,7 @@ PointerEventData& EventSystem::State(int id) {
 }
 
 void EventSystem::Process(const std::vector<Pointer>& pointers) {
+    liftedThisFrame_.clear();
     float height = ui_.screenSize().y;
     // Pointers that went away without a release (the mouse while fingers touch).
     for (auto it = pointers_.begin(); it != pointers_.end();) {
@@ -80,7 +122,7 @@ void EventSystem::Process(const std::vector<Pointer>& pointers) {
         data.scrollDelta = p.scroll;
         data.button = PointerButton::Left;
         data.used = false;
-        data.pointerCurrentRaycast = ui_.Raycast(data.position);
+        data.pointerCurrentRaycast = Raycast(data.position);
         GameObject* over = data.pointerCurrentRaycast.gameObject.get();
         bool isTouch = p.id >= 0;
 
@@ -94,12 +136,15 @@ void EventSystem::Process(const std::vector<Pointer>& pointers) {
             ExecuteHierarchy<IScrollHandler>(over, [&](IScrollHandler& h) { h.OnScroll(data); });
         }
     }
-    // Fingers end with their release frame.
+    // Fingers end with their release frame; what they were over is still asked that frame (the
+    // finger is still among the touches then, and a tap on a button must not reach the world).
     std::erase_if(pointers_, [&](const auto& entry) {
         if (entry.first < 0) return false;
-        return std::any_of(pointers.begin(), pointers.end(), [&](const Pointer& p) {
+        bool lifted = std::any_of(pointers.begin(), pointers.end(), [&](const Pointer& p) {
             return p.id == entry.first && p.releasedThisFrame;
         });
+        if (lifted) liftedThisFrame_[entry.first] = entry.second.pointerCurrentRaycast;
+        return lifted;
     });
     UpdateSelected();
 }

@@ -10,6 +10,7 @@
 
 #include "engine/input/InputService.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/PointerRaycaster.h"
 
 namespace engine::ui {
 
@@ -27,9 +28,18 @@ public:
     // Presses closer together than this (real seconds) on one object count up clickCount.
     double multiClickSeconds = 0.3;
 
-    // Whether the mouse is over a raycast target of a canvas (as of this frame's events).
+    // Raycasters beside the canvases' own (the world's colliders). Not owned: remove before
+    // destroying one.
+    void AddRaycaster(PointerRaycaster& raycaster);
+    void RemoveRaycaster(PointerRaycaster& raycaster);
+    // The first hit of the raycasters, highest priority first; invalid when none.
+    RaycastResult Raycast(Vec2 screenPoint);
+
+    // Whether the mouse is over a raycast target of a canvas (as of this frame's events); a
+    // world collider under it does not count.
     bool IsPointerOverUI() const { return IsPointerOverUI(-1); }
-    // The same for a finger id; finger 0 is the mouse while no touch screen is in use.
+    // The same for a finger id; finger 0 is the mouse while no touch screen is in use. A finger
+    // lifted in this frame answers for where it was lifted.
     bool IsPointerOverUI(int pointerId) const;
 
     // Keyboard focus: the selected object gets OnDeselect, the new one OnSelect.
@@ -54,8 +64,22 @@ private:
     void DeselectIfSelectionChanged(GameObject* pressed);
     void UpdateSelected();
 
+    class CanvasRaycaster final : public PointerRaycaster {
+    public:
+        explicit CanvasRaycaster(UiSystem& ui) : ui_(ui) {}
+        int priority() const override { return kUiPriority; }
+        bool isUi() const override { return true; }
+        RaycastResult Raycast(Vec2 screenPoint) override;
+
+    private:
+        UiSystem& ui_;
+    };
+
     UiSystem& ui_;
+    CanvasRaycaster canvases_;
+    std::vector<PointerRaycaster*> raycasters_;  // highest priority first
     std::map<int, PointerEventData> pointers_;
+    std::map<int, RaycastResult> liftedThisFrame_;  // fingers released in this frame
     Ref<GameObject> selected_;
     bool selecting_ = false;
 };

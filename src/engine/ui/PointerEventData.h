@@ -11,6 +11,7 @@ namespace engine::ui {
 
 class EventSystem;
 class Graphic;
+class PointerRaycaster;
 
 struct BaseEventData {
     EventSystem* eventSystem = nullptr;
@@ -24,7 +25,9 @@ struct RaycastResult {
     Ref<Graphic> graphic;
     Vec2 screenPosition{};  // y up
     int sortingOrder = 0;
-    int depth = 0;  // draw position within its canvas (higher is on top)
+    int depth = 0;                             // draw position within its canvas (higher is on top)
+    const PointerRaycaster* module = nullptr;  // the raycaster that found it
+    Vec3 worldPosition{};                      // world hits: the point on the collider's plane
 
     bool isValid() const { return static_cast<bool>(gameObject); }
 };

@@ -54,7 +54,7 @@ void ParticleEmitter::Stop(bool clear) {
 void ParticleEmitter::Emit(int count) {
     const ParticleSettings& s = settings;
     const bool world = s.space == SimulationSpace::World;
-    const Affine2D m = world ? transform().LocalToWorld() : Affine2D{};
+    const Affine2D m = world ? localToWorld() : Affine2D{};
     const float scale = world ? m.AxisScale().x : 1.f;
     for (int i = 0; i < count && aliveCount() < s.maxParticles; ++i) {
         float angle = s.directionDegrees + random_.Range(-s.spreadDegrees / 2, s.spreadDegrees / 2);
@@ -112,8 +112,7 @@ void ParticleEmitter::Draw(const WorldDrawContext& context) const {
     if (particles_.empty()) return;
     const ParticleSettings& s = settings;
     const bool world = s.space == SimulationSpace::World;
-    const Affine2D m =
-        world ? context.worldToRenderer : context.worldToRenderer * transform().LocalToWorld();
+    const Affine2D m = world ? context.worldToRenderer : context.worldToRenderer * localToWorld();
 
     const Sprite* sprite = s.sprite && s.sprite->texture ? s.sprite.get() : nullptr;
     Vec2 uv0{0, 0}, uv1{1, 1};
@@ -145,7 +144,7 @@ void ParticleEmitter::Draw(const WorldDrawContext& context) const {
 Rect ParticleEmitter::bounds() const {
     if (particles_.empty()) return {};
     const bool world = settings.space == SimulationSpace::World;
-    const Affine2D m = world ? Affine2D{} : transform().LocalToWorld();
+    const Affine2D m = world ? Affine2D{} : localToWorld();
     float reach = std::max(settings.startSize, settings.endSize);
     Vec2 lo{}, hi{};
     bool first = true;

@@ -26,7 +26,7 @@ Rect SpriteRenderer::localRect() const {
 
 void SpriteRenderer::Draw(const WorldDrawContext& context) const {
     if (!sprite || !sprite->texture || color.a <= 0) return;
-    Affine2D world = transform().LocalToWorld();
+    Affine2D world = localToWorld();
     Quad quad = CornersThrough(localRect(), context.worldToRenderer * world);
     if (drawMode == SpriteDrawMode::Sliced && sprite->HasBorder()) {
         // Borders are logical pixels of the sprite: through pixels per unit into world units,
@@ -40,7 +40,7 @@ void SpriteRenderer::Draw(const WorldDrawContext& context) const {
 
 Rect SpriteRenderer::bounds() const {
     if (!sprite) return {};
-    return CornersThrough(localRect(), transform().LocalToWorld()).Bounds();
+    return CornersThrough(localRect(), localToWorld()).Bounds();
 }
 
 }  // namespace engine

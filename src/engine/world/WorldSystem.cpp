@@ -7,30 +7,40 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/world/Camera.h"
+#include "engine/world/Collider.h"
 #include "engine/world/WorldDrawable.h"
+#include "engine/world/WorldRaycaster.h"
 
 namespace engine {
 namespace {
 
-// Sibling indices from the scene root down to the object, prefixed by the scene's place among
-// the loaded ones: comparing two such paths gives hierarchy order.
-void HierarchyPath(const GameObject& object, const std::vector<Scene*>& scenes,
-                   std::vector<int>& path) {
-    path.clear();
-    for (const GameObject* o = &object; o; o = o->parent())
-        path.push_back(o->siblingIndex());
-    int sceneIndex = -1;
-    for (size_t i = 0; i < scenes.size(); ++i) {
-        if (scenes[i] == object.scene()) sceneIndex = static_cast<int>(i);
+// Appends to `list` and remembers the place; removal moves the last one into the hole.
+template <class T>
+void AddAt(std::vector<T*>& list, T& item, int& slot) {
+    if (slot >= 0) return;
+    slot = static_cast<int>(list.size());
+    list.push_back(&item);
+}
+
+template <class T, class SlotOf>
+void RemoveAt(std::vector<T*>& list, T& item, int& slot, SlotOf slotOf) {
+    if (slot < 0 || static_cast<size_t>(slot) >= list.size() || list[size_t(slot)] != &item) {
+        slot = -1;
+        return;
     }
-    path.push_back(sceneIndex);
-    std::reverse(path.begin(), path.end());
+    T* last = list.back();
+    list[size_t(slot)] = last;
+    slotOf(*last) = slot;
+    list.pop_back();
+    slot = -1;
 }
 
 }  // namespace
 
-WorldSystem::WorldSystem(Engine& engine) : engine_(engine) {
+WorldSystem::WorldSystem(Engine& engine)
+    : engine_(engine), raycaster_(std::make_unique<WorldRaycaster>(*this)) {
     hooks_.push_back(engine_.AddHook(
         FramePhase::Render, [this] { Draw(SortingLayer::Default); }, kDrawOrder));
     hooks_.push_back(engine_.AddHook(
@@ -40,6 +50,10 @@ WorldSystem::WorldSystem(Engine& engine) : engine_(engine) {
 WorldSystem::~WorldSystem() {
     for (int id : hooks_)
         engine_.RemoveHook(id);
+    if (raycasterAdded_) {
+        if (auto* ui = engine_.findService<ui::UiSystem>())
+            ui->events().RemoveRaycaster(*raycaster_);
+    }
 }
 
 WorldSystem& WorldSystem::Current() {
@@ -58,10 +72,20 @@ Vec2 WorldSystem::screenSize() const {
 }
 
 Camera* WorldSystem::mainCamera() const {
+    Camera* best = nullptr;
+    int bestScene = -2;
+    bool bestTagged = false;
     for (Camera* camera : cameras_) {
-        if (camera->gameObject().tag == "MainCamera") return camera;
+        const GameObject& object = camera->gameObject();
+        int scene = engine_.scenes().LoadIndex(object.scene());
+        bool tagged = object.tag == "MainCamera";
+        if (scene > bestScene || (scene == bestScene && tagged && !bestTagged)) {
+            best = camera;
+            bestScene = scene;
+            bestTagged = tagged;
+        }
     }
-    return cameras_.empty() ? nullptr : cameras_.front();
+    return best;
 }
 
 void WorldSystem::Register(Camera& camera) {
@@ -74,12 +98,87 @@ void WorldSystem::Unregister(Camera& camera) {
 }
 
 void WorldSystem::Register(WorldDrawable& drawable) {
-    if (std::find(drawables_.begin(), drawables_.end(), &drawable) == drawables_.end())
-        drawables_.push_back(&drawable);
+    AddAt(drawables_, drawable, drawable.worldSlot_);
 }
 
 void WorldSystem::Unregister(WorldDrawable& drawable) {
-    std::erase(drawables_, &drawable);
+    RemoveAt(drawables_, drawable, drawable.worldSlot_,
+             [](WorldDrawable& d) -> int& { return d.worldSlot_; });
+}
+
+void WorldSystem::Register(Collider& collider) {
+    AddAt(colliders_, collider, collider.worldSlot_);
+    // The event system asks the world only once something can be hit.
+    if (!raycasterAdded_) {
+        engine_.service<ui::UiSystem>().events().AddRaycaster(*raycaster_);
+        raycasterAdded_ = true;
+    }
+}
+
+void WorldSystem::Unregister(Collider& collider) {
+    RemoveAt(colliders_, collider, collider.worldSlot_,
+             [](Collider& c) -> int& { return c.worldSlot_; });
+}
+
+void WorldSystem::RenumberHierarchy() {
+    hierarchyOrder_.clear();
+    uint32_t next = 0;
+    std::vector<const GameObject*> stack;
+    auto walk = [&](Scene& scene) {
+        auto roots = scene.GetRootGameObjects();
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+            stack.push_back(*it);
+        while (!stack.empty()) {
+            const GameObject* object = stack.back();
+            stack.pop_back();
+            hierarchyOrder_[object] = next++;
+            for (int i = object->childCount() - 1; i >= 0; --i)
+                stack.push_back(&object->child(i));
+        }
+    };
+    walk(engine_.scenes().persistentScene());
+    for (Scene* scene : engine_.scenes().loadedScenes())
+        walk(*scene);
+    numberedVersion_ = GameObject::hierarchyVersion();
+}
+
+uint32_t WorldSystem::HierarchyOrder(const GameObject& object) {
+    if (numberedVersion_ != GameObject::hierarchyVersion()) RenumberHierarchy();
+    auto it = hierarchyOrder_.find(&object);
+    return it == hierarchyOrder_.end() ? 0 : it->second;
+}
+
+DrawOrder WorldSystem::OrderOf(const GameObject& object) {
+    DrawOrder order;
+    order.hierarchy = HierarchyOrder(object);
+    if (auto* drawable = object.GetComponent<WorldDrawable>()) {
+        order.layer = static_cast<int>(drawable->sortingLayer);
+        order.sortingOrder = drawable->sortingOrder;
+        order.z = drawable->worldZ();
+    } else {
+        order.z = object.transform().WorldZ();
+    }
+    return order;
+}
+
+Collider* WorldSystem::PickCollider(Vec2 worldPoint,
+                                    const std::function<bool(const Collider&)>& accept) {
+    Collider* best = nullptr;
+    DrawOrder bestOrder;
+    for (Collider* collider : colliders_) {
+        if (collider->isDestroying() || collider->gameObject().isDestroying()) continue;
+        const Rect b = collider->bounds();
+        if (worldPoint.x < b.x || worldPoint.y < b.y || worldPoint.x > b.x + b.width ||
+            worldPoint.y > b.y + b.height || !collider->OverlapPoint(worldPoint))
+            continue;
+        if (accept && !accept(*collider)) continue;
+        DrawOrder order = OrderOf(collider->gameObject());
+        if (!best || !DrawOrder::Before(order, bestOrder)) {
+            best = collider;
+            bestOrder = order;
+        }
+    }
+    return best;
 }
 
 void WorldSystem::Draw(SortingLayer layer) {
@@ -87,33 +186,28 @@ void WorldSystem::Draw(SortingLayer layer) {
     Camera* camera = mainCamera();
     if (!renderer_ || !camera) return;
 
-    // The entries and their paths are kept from frame to frame, so drawing allocates nothing
-    // once the scene has settled.
+    // Entries are kept from frame to frame, so drawing allocates nothing once the scene has
+    // settled; drawables out of view cost one bounds test.
+    const Rect view = camera->ViewRect();
     size_t count = 0;
     for (WorldDrawable* d : drawables_) {
         if (d->sortingLayer != layer || d->isDestroying() || d->gameObject().isDestroying())
             continue;
+        const Rect b = d->bounds();
+        if ((b.width <= 0 && b.height <= 0) || !view.Overlaps(b)) continue;
         if (count == entries_.size()) entries_.emplace_back();
         DrawEntry& e = entries_[count++];
         e.drawable = d;
-        e.z = d->transform().WorldZ();
+        e.order = {static_cast<int>(layer), d->sortingOrder, d->worldZ(), 0};
     }
     if (count == 0) return;
     if (count > 1) {
-        scenes_.clear();
-        scenes_.push_back(&engine_.scenes().persistentScene());
-        for (Scene* scene : engine_.scenes().loadedScenes())
-            scenes_.push_back(scene);
         for (size_t i = 0; i < count; ++i)
-            HierarchyPath(entries_[i].drawable->gameObject(), scenes_, entries_[i].path);
+            entries_[i].order.hierarchy = HierarchyOrder(entries_[i].drawable->gameObject());
     }
-    std::sort(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(count),
-              [](const DrawEntry& a, const DrawEntry& b) {
-                  if (a.drawable->sortingOrder != b.drawable->sortingOrder)
-                      return a.drawable->sortingOrder < b.drawable->sortingOrder;
-                  if (a.z != b.z) return a.z > b.z;
-                  return a.path < b.path;
-              });
+    std::sort(
+        entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(count),
+        [](const DrawEntry& a, const DrawEntry& b) { return DrawOrder::Before(a.order, b.order); });
 
     WorldDrawContext context{*renderer_, *camera, camera->WorldToRendererMatrix(),
                              camera->pixelsPerUnit()};

@@ -7,6 +7,7 @@
 
 #include "UiTestSupport.h"
 #include "engine/base/Log.h"
+#include "engine/input/InputService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
@@ -186,6 +187,15 @@ TEST(EventSystemTest, PointerOverUiForTheMouseAndEachFinger) {
     s.driver.Release(s.Screen(180, 100));
     s.driver.Frames();
     EXPECT_FALSE(events.IsPointerOverUI(0)) << "a lifted finger is over nothing";
+
+    // In its release frame the finger is still among the touches: it answers for where it
+    // lifted, so a tap on the UI never reaches the world.
+    s.driver.Press(s.Screen(60, 100));
+    s.driver.Release(s.Screen(60, 100));
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_TRUE(events.IsPointerOverUI(0));
+    s.driver.Frames();
+    EXPECT_FALSE(events.IsPointerOverUI(0));
 }
 
 TEST(EventSystemTest, CanvasGroupsMasksAndSortOrderDecideWhoIsHit) {

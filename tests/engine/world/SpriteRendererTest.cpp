@@ -22,11 +22,7 @@ struct SpriteScene : WorldScene {
     SpriteScene() { camera->orthographicSize = 1; }
     SpriteRenderer& Add(const std::string& name, Rgba8 color, Vec3 position = {},
                         GameObject* parent = nullptr) {
-        GameObject& o = GameObject::Create(name, parent);
-        o.transform().setPosition(position);
-        auto& r = o.AddComponent<SpriteRenderer>();
-        r.sprite = Solid(50, 50, color);
-        return r;
+        return AddSprite(name, color, position, parent);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldSystem.h"
 
 namespace engine::world_test {
@@ -52,6 +53,16 @@ struct WorldScene {
         Image image(w, h);
         image.Fill(color);
         return Sprite::FromTexture(renderer->CreateTexture(image), pivot);
+    }
+
+    // An object at a world position drawing a square solid sprite of `texels` a side.
+    SpriteRenderer& AddSprite(const std::string& name, Rgba8 color, Vec3 position = {},
+                              GameObject* parent = nullptr, int texels = 50) {
+        GameObject& o = GameObject::Create(name, parent);
+        o.transform().setPosition(position);
+        auto& r = o.AddComponent<SpriteRenderer>();
+        r.sprite = Solid(texels, texels, color);
+        return r;
     }
 
     void Frame(double dt = 1.0 / 60.0) { test.Frame(dt); }
