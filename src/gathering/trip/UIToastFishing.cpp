@@ -1,0 +1,17 @@
+#include "gathering/trip/UIToastFishing.h"
+
+#include "engine/scene/GameObject.h"
+
+void UIToastFishing::Show(const std::string& title, const std::string& description,
+                          TypeNotice typeNotice) {
+    UINotice::Show(title, description, typeNotice);
+    if (!txtDes) return;
+    txtDes->gameObject().SetActive(false);
+    // Started after the base's own restart of the routines, so it stops with the next Show.
+    StartRoutine(ShowDescriptionNextFrame());
+}
+
+engine::Routine UIToastFishing::ShowDescriptionNextFrame() {
+    co_await engine::NextFrame();
+    if (txtDes) txtDes->gameObject().SetActive(true);
+}
