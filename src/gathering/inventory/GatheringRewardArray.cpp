@@ -1,0 +1,47 @@
+#include "gathering/inventory/GatheringRewardArray.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Log.h"
+#include "gathering/config/ConfigCells.h"
+
+namespace Dravik::Tessel {
+
+GatheringRewardArray GatheringRewardArray::FromCell(std::string_view text, std::string_view cell) {
+    auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        engine::Log::Error(std::string(cell) + " is not a reward object; no rewards: \"" +
+                           ConfigCells::Excerpt(text) + "\"");
+        return {};
+    }
+    return json.get<GatheringRewardArray>();
+}
+
+void from_json(const nlohmann::ordered_json& json, GatheringRewardArray& array) {
+    array = GatheringRewardArray{};
+    if (!json.is_object()) return;
+    if (auto random = json.find("isRandom"); random != json.end()) {
+        if (random->is_boolean()) {
+            array.isRandom = random->get<bool>();
+        } else {
+            engine::Log::Error("GatheringRewardArray: \"isRandom\" is not a boolean: " +
+                               random->dump());
+        }
+    }
+    auto data = json.find("data");
+    if (data == json.end() || data->is_null()) return;
+    if (!data->is_array()) {
+        engine::Log::Error("GatheringRewardArray: \"data\" is not a list: " + data->dump());
+        return;
+    }
+    for (const auto& entry : *data) {
+        if (entry.is_object()) {
+            array.data.push_back(entry.get<GatheringReward>());
+        } else {
+            engine::Log::Error("GatheringRewardArray: an entry that is not an object is skipped: " +
+                               entry.dump());
+        }
+    }
+}
+
+}  // namespace Dravik::Tessel
