@@ -118,45 +118,37 @@ struct EnumMembers<Dravik::Tessel::MaterialType> {
     };
 };
 
+namespace Dravik::Tessel::material_detail {
+
+// The nine members of MaterialType from `base` on, as members of a category enumeration.
+template <class Category, int Base>
+constexpr auto CategoryMembers() {
+    std::array<EnumMember<Category>, 9> members{};
+    std::size_t count = 0;
+    for (const auto& member : EnumMembers<MaterialType>::kList) {
+        const int value = static_cast<int>(member.value);
+        if (value >= Base && value < Base + 9)
+            members[count++] = {static_cast<Category>(value), member.name};
+    }
+    return members;
+}
+
+}  // namespace Dravik::Tessel::material_detail
+
 template <>
 struct EnumMembers<Dravik::Tessel::WoodMaterial> {
-    using T = Dravik::Tessel::WoodMaterial;
-    using M = EnumMember<T>;
-    static constexpr std::array kList = {
-        M{T::Common_Root, "Common_Root"},     M{T::Uncommon_Root, "Uncommon_Root"},
-        M{T::Rare_Root, "Rare_Root"},         M{T::Common_Bark, "Common_Bark"},
-        M{T::Uncommon_Bark, "Uncommon_Bark"}, M{T::Rare_Bark, "Rare_Bark"},
-        M{T::Common_Log, "Common_Log"},       M{T::Uncommon_Log, "Uncommon_Log"},
-        M{T::Rare_Log, "Rare_Log"},
-    };
+    static constexpr auto kList =
+        Dravik::Tessel::material_detail::CategoryMembers<Dravik::Tessel::WoodMaterial, 0>();
 };
 
 template <>
 struct EnumMembers<Dravik::Tessel::StoneMaterial> {
-    using T = Dravik::Tessel::StoneMaterial;
-    using M = EnumMember<T>;
-    static constexpr std::array kList = {
-        M{T::Common_rock, "Common_rock"},
-        M{T::Uncommon_rock, "Uncommon_rock"},
-        M{T::Rare_rock, "Rare_rock"},
-        M{T::Common_mineral, "Common_mineral"},
-        M{T::Uncommon_mineral, "Uncommon_mineral"},
-        M{T::Rare_mineral, "Rare_mineral"},
-        M{T::Common_gem, "Common_gem"},
-        M{T::Uncommon_gem, "Uncommon_gem"},
-        M{T::Rare_gem, "Rare_gem"},
-    };
+    static constexpr auto kList =
+        Dravik::Tessel::material_detail::CategoryMembers<Dravik::Tessel::StoneMaterial, 1000>();
 };
 
 template <>
 struct EnumMembers<Dravik::Tessel::FishMaterial> {
-    using T = Dravik::Tessel::FishMaterial;
-    using M = EnumMember<T>;
-    static constexpr std::array kList = {
-        M{T::Small_Carp, "Small_Carp"},       M{T::Medium_Carp, "Medium_Carp"},
-        M{T::Large_Carp, "Large_Carp"},       M{T::Smal_Shrimp, "Smal_Shrimp"},
-        M{T::Medium_Shrimp, "Medium_Shrimp"}, M{T::Large_Shrimp, "Large_Shrimp"},
-        M{T::Small_Seaweed, "Small_Seaweed"}, M{T::Medium_Seaweed, "Medium_Seaweed"},
-        M{T::Large_Seaweed, "Large_Seaweed"},
-    };
+    static constexpr auto kList =
+        Dravik::Tessel::material_detail::CategoryMembers<Dravik::Tessel::FishMaterial, 2000>();
 };

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/base/Log.h"
+#include "gathering/inventory/RewardJson.h"
 
 namespace Dravik::Tessel {
 
@@ -17,20 +17,7 @@ void to_json(nlohmann::ordered_json& json, const GatheringReward& reward) {
 void from_json(const nlohmann::ordered_json& json, GatheringReward& reward) {
     reward = GatheringReward{};
     if (!json.is_object()) return;
-    auto list = json.find("reward");
-    if (list == json.end()) return;
-    if (!list->is_array()) {
-        engine::Log::Error("GatheringReward: \"reward\" is not a list: " + list->dump());
-        return;
-    }
-    for (const auto& entry : *list) {
-        if (entry.is_object()) {
-            reward.reward.push_back(entry.get<RewardData>());
-        } else {
-            engine::Log::Error("GatheringReward: a reward that is not an object is skipped: " +
-                               entry.dump());
-        }
-    }
+    reward_json::ReadObjects(json, "reward", "GatheringReward", reward.reward);
 }
 
 }  // namespace Dravik::Tessel

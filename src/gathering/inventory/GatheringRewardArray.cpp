@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "gathering/config/ConfigCells.h"
+#include "gathering/inventory/RewardJson.h"
 
 namespace Dravik::Tessel {
 
@@ -28,20 +29,7 @@ void from_json(const nlohmann::ordered_json& json, GatheringRewardArray& array) 
                                random->dump());
         }
     }
-    auto data = json.find("data");
-    if (data == json.end() || data->is_null()) return;
-    if (!data->is_array()) {
-        engine::Log::Error("GatheringRewardArray: \"data\" is not a list: " + data->dump());
-        return;
-    }
-    for (const auto& entry : *data) {
-        if (entry.is_object()) {
-            array.data.push_back(entry.get<GatheringReward>());
-        } else {
-            engine::Log::Error("GatheringRewardArray: an entry that is not an object is skipped: " +
-                               entry.dump());
-        }
-    }
+    reward_json::ReadObjects(json, "data", "GatheringRewardArray", array.data);
 }
 
 }  // namespace Dravik::Tessel
