@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonDepth.h"
 #include "gathering/config/ConfigCells.h"
 
 namespace Dravik::Tessel {
@@ -23,6 +24,10 @@ bool ReadIntCell(const std::string& text, const std::string& where, std::int32_t
 
 std::optional<RouteConfiguration> RouteConfigReader::Read(std::string_view text,
                                                           std::string& error) {
+    if (!engine::JsonDepth::Within(text)) {
+        error = "the reply is nested too deeply";
+        return std::nullopt;
+    }
     auto json = nlohmann::ordered_json::parse(text, nullptr, false);
     if (json.is_discarded()) {
         error = "the reply is not JSON";

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonDepth.h"
 #include "engine/base/Log.h"
 #include "gathering/config/ConfigCells.h"
 #include "gathering/inventory/RewardJson.h"
@@ -9,6 +10,10 @@
 namespace Dravik::Tessel {
 
 GatheringRewardArray GatheringRewardArray::FromCell(std::string_view text, std::string_view cell) {
+    if (!engine::JsonDepth::Within(text)) {
+        engine::Log::Error(std::string(cell) + " is nested too deeply; no rewards");
+        return {};
+    }
     auto json = nlohmann::ordered_json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         engine::Log::Error(std::string(cell) + " is not a reward object; no rewards: \"" +

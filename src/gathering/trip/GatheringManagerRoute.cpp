@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonDepth.h"
 #include "engine/base/Log.h"
 #include "gathering/route/RoutesMapManager.h"
 #include "gathering/trip/GatheringManager.h"
@@ -67,7 +68,9 @@ std::vector<RoutesPoint> GatheringManager::preToPoints(const std::vector<MiniGam
 
 void GatheringManager::InitDataServer(const std::string& json) {
     engine::Log::Info("server data");
-    auto parsed = nlohmann::ordered_json::parse(json, nullptr, false);
+    auto parsed = engine::JsonDepth::Within(json)
+                      ? nlohmann::ordered_json::parse(json, nullptr, false)
+                      : nlohmann::ordered_json(nullptr);
     if (parsed.is_discarded() || !parsed.is_object()) {
         engine::Log::Error("InitDataServer: the text is not a JSON object");
         return;

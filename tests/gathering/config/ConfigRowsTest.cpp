@@ -13,6 +13,7 @@
 #include "gathering/config/MiniGameType.h"
 #include "gathering/config/RouteConfigReader.h"
 #include "gathering/config/SheetConfigData.h"
+#include "gathering/inventory/GatheringRewardArray.h"
 
 namespace {
 
@@ -187,6 +188,10 @@ TEST(RouteConfigReaderTest, RefusesAWholeConfigurationForOneBadPart) {
         {withRow(Row("Mining", "1", "1.5")), "checkpoint_2.skip_stamina"},
         {withRow("Mining"), "checkpoint_2 is not an object"},
         {withRow(Row("Mining Fishing Chopping Mystery Boss TreasureChest")), "6 nodes"},
+        // Deep enough to overflow the stack of a recursive copy or print: refused unread.
+        {R"({"init_route": {"init_stamina": )" + std::string(300000, '[') +
+             std::string(300000, ']') + "}}",
+         "nested too deeply"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -197,6 +202,47 @@ TEST(RouteConfigReaderTest, RefusesAWholeConfigurationForOneBadPart) {
     EXPECT_TRUE(
         RouteConfigReader::Read(withRow(Row("Mining Fishing Chopping Mystery Boss")), error))
         << error;
+}
+
+TEST(RewardCellTest, ReadsEntriesAndTakesDamagedCellsAsNoRewards) {
+    auto cell = GatheringRewardArray::FromCell(
+        R"({"isRandom": false, "data": [{"reward": [{"wood": 5}, {"LE": 20, "seed": 1}]}, {"reward": []}]})",
+        "chest_reward");
+    EXPECT_FALSE(cell.isRandom);
+    ASSERT_EQ(cell.data.size(), 2u);
+    ASSERT_EQ(cell.data[0].reward.size(), 2u);
+    EXPECT_EQ(cell.data[0].reward[1].LE, 20);
+    EXPECT_EQ(cell.data[0].reward[1].seed, 1);
+    EXPECT_EQ(nlohmann::ordered_json(cell.data[0].reward[0]).dump(),
+              R"({"key":0,"saplings":0,"sunflower":0,"seed":0,"QBX":0,"wood":5,"LE":0,"fish":0})");
+
+    struct Case {
+        std::string text;
+        const char* logged;
+        std::size_t entries;
+    };
+    const Case cases[] = {
+        {"", "chest_reward is not a reward object", 0},
+        {"{\"data\": [", "chest_reward is not a reward object", 0},
+        {"[]", "chest_reward is not a reward object", 0},
+        {R"({"data": 3})", "\"data\" is not a list", 0},
+        {R"({"isRandom": 1})", "\"isRandom\" is not a boolean", 0},
+        {R"({"data": [7, {"reward": "x"}]})", "an entry that is not an object is skipped", 1},
+        {R"({"data": [{"reward": [{"wood": 2.5, "LE": 4294967296, "key": "1"}]}]})",
+         "is not a 32-bit integer and is skipped", 1},
+        {R"({"data": [{"reward": )" + std::string(300000, '[') + std::string(300000, ']') + "}]}",
+         "nested too deeply", 0},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        auto array = GatheringRewardArray::FromCell(c.text, "chest_reward");
+        EXPECT_FALSE(array.isRandom);
+        EXPECT_EQ(array.data.size(), c.entries) << c.text.substr(0, 60);
+        EXPECT_TRUE(log.Contains(c.logged)) << c.text.substr(0, 60);
+        for (const auto& entry : array.data)
+            for (const auto& reward : entry.reward)
+                EXPECT_EQ(reward, RewardData{});
+    }
 }
 
 }  // namespace
