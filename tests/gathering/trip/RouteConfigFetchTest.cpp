@@ -10,6 +10,7 @@
 #include "core/ui/UINotify.h"
 #include "engine/ui/UiTestDriver.h"
 #include "gathering/route/RoutesMapManager.h"
+#include "gathering/server/GatheringServer.h"
 #include "gathering/trip/UIToastFishing.h"
 #include "services/RouteConfigEndpoints.h"
 
@@ -138,6 +139,28 @@ TEST_F(RouteConfigFetchTest, AFailedFetchToastsHidesLoadingAndTriesAgain) {
         EXPECT_EQ(Count("LoadSheetData"), 2);
         EXPECT_EQ(infoPosts, 6);
     }
+}
+
+// Reward cells are read when a catch asks for them: a damaged one loads, and the server still
+// answers the catch with its wood.
+TEST_F(RouteConfigFetchTest, ABadRewardCellLoadsAndTheServerStillAnswers) {
+    server->routeConfig().SetBody(DemoWith([](ordered_json& j) {
+        j["checkpoint_1"]["big_tree_reward"] = R"({"data": [{"reward": )";
+    }));
+    auto& controller = LoadRouteMap();
+    ASSERT_TRUE(RunUntil([&] { return Loaded(controller); }));
+    controller.routeMapNode = controller.routesMapManager->CurrentMap()->GetNode({0, 0});
+    ASSERT_NE(controller.routeMapNode, nullptr);
+
+    std::string reply;
+    controller.StartRoutine(GatheringServer::Instance().PostChoppingTheTree(
+        false, true, [&](const std::string& text) { reply = text; }, {}));
+    test->Frame();
+    const auto json = ordered_json::parse(reply, nullptr, false);
+    ASSERT_TRUE(json.is_object()) << reply;
+    EXPECT_EQ(json["status"], 0);
+    EXPECT_EQ(json["reward"]["reward"].size(), 1u) << "the wood alone: " << reply;
+    EXPECT_EQ(log.Count("big_tree_reward is not a reward object; no rewards"), 1);
 }
 
 TEST_F(RouteConfigFetchTest, AHungRequestTimesOut) {
