@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/net/HttpClient.h"
+#include "engine/scene/Wiring.h"
 #include "gathering/config/ConfigCells.h"
 #include "gathering/config/RouteConfigReader.h"
 #include "gathering/route/RoutesMapManager.h"
@@ -17,6 +18,11 @@ namespace Dravik::Tessel {
 
 void GatheringManager::Awake() {
     Instance = this;
+    engine::Wiring(*this)
+        .Need("toast", toast)
+        .Need("notify", notify)
+        .Need("loading", loading)
+        .Need("routesMapManager", routesMapManager);
 }
 
 void GatheringManager::Start() {

@@ -22,4 +22,7 @@ public:
     void OnBtnAccept();
 
     std::string typeName() const override { return "UIPopupLE"; }
+
+protected:
+    void Awake() override;
 };

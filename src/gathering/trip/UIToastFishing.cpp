@@ -1,6 +1,7 @@
 #include "gathering/trip/UIToastFishing.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Wiring.h"
 
 void UIToastFishing::Show(const std::string& title, const std::string& description,
                           TypeNotice typeNotice) {
@@ -14,4 +15,13 @@ void UIToastFishing::Show(const std::string& title, const std::string& descripti
 engine::Routine UIToastFishing::ShowDescriptionNextFrame() {
     co_await engine::NextFrame();
     if (txtDes) txtDes->gameObject().SetActive(true);
+}
+
+void UIToastFishing::Awake() {
+    engine::Wiring(*this)
+        .Need("csGroup", csGroup)
+        .Need("txtTitle", txtTitle)
+        .Need("txtDes", txtDes)
+        .Need("imgIcon", imgIcon)
+        .Need("box", box);
 }

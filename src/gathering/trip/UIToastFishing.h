@@ -12,6 +12,10 @@ public:
 
     std::string typeName() const override { return "UIToastFishing"; }
 
+protected:
+    // Its card has a fixed size: no layout group to wire.
+    void Awake() override;
+
 private:
     engine::Routine ShowDescriptionNextFrame();
 };
