@@ -18,4 +18,12 @@ Reply PagedEnvelope(int status, const nlohmann::json& data, int total) {
     return reply;
 }
 
+Reply PlainReply(int httpStatus, std::string text) {
+    Reply reply;
+    reply.httpStatus = httpStatus;
+    reply.contentType = "text/plain";
+    reply.body = std::move(text);
+    return reply;
+}
+
 }  // namespace services

@@ -50,14 +50,6 @@ std::string RawPath(const httplib::Request& request) {
     return request.target.substr(0, request.target.find('?'));
 }
 
-Reply PlainReply(int httpStatus, std::string text) {
-    Reply reply;
-    reply.httpStatus = httpStatus;
-    reply.contentType = "text/plain";
-    reply.body = std::move(text);
-    return reply;
-}
-
 }  // namespace
 
 std::filesystem::path DefaultDataFolder() {
@@ -109,6 +101,7 @@ bool Server::Start() {
         return false;
     }
     if (!chain_.Load(options_.dataFolder / "chain.json", error_)) return false;
+    if (!routeConfig_.Load(options_.dataFolder, error_)) return false;
     if (options_.https) {
         if (!certificate_.Make(error_)) return false;
         http_ =
@@ -184,6 +177,7 @@ void Server::ResetAll() {
     requests_.Clear();
     chain_.Reset();
     controls_.Reset();
+    routeConfig_.Restore();
 }
 
 Reply Server::PictureReply(std::string_view relative) {
@@ -213,6 +207,9 @@ void Server::Serve(const httplib::Request& request, httplib::Response& response)
                     ? HandleControlRequest(
                           *this, ToApiRequest(request, path.substr(std::strlen(kControlPath))))
                     : PlainReply(403, "control requests are taken from this machine only");
+    } else if (auto webApp =
+                   routeConfig_.Serve(ToApiRequest(request, path), controls_, requests_)) {
+        reply = std::move(*webApp);
     } else if (const std::string raw = RawPath(request); StartsWith(raw, options_.basePath)) {
         logged = raw.substr(options_.basePath.size());
         reply = ServeBackend(ToApiRequest(request, logged));
@@ -241,6 +238,8 @@ void Server::Serve(const httplib::Request& request, httplib::Response& response)
         return;
     }
     response.status = reply.httpStatus;
+    for (const auto& [name, value] : reply.headers)
+        response.set_header(name, value);
     response.set_content(reply.body, reply.contentType);
 }
 

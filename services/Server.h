@@ -11,6 +11,7 @@
 #include "services/ChainNode.h"
 #include "services/PictureStore.h"
 #include "services/RequestLog.h"
+#include "services/RouteConfigEndpoints.h"
 #include "services/SelfSignedCertificate.h"
 #include "services/ServerClock.h"
 #include "services/TestControls.h"
@@ -72,6 +73,7 @@ public:
     RequestLog& requests() { return requests_; }
     ServerClock& clock() { return clock_; }
     ChainNode& chain() { return chain_; }
+    RouteConfigApp& routeConfig() { return routeConfig_; }
 
     // Back to the start: no faults, nothing held, an empty log, the seeded world, the start clock.
     void ResetAll();
@@ -88,6 +90,7 @@ private:
     RequestLog requests_;
     PictureStore pictures_;
     ChainNode chain_;
+    RouteConfigApp routeConfig_;
     SelfSignedCertificate certificate_;
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<httplib::Server> http_;

@@ -9,6 +9,7 @@
 #include "engine/base/Paths.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/ui/UiSystem.h"
+#include "gathering/trip/RouteMapScene.h"
 
 namespace tessel {
 namespace {
@@ -41,6 +42,9 @@ void RegisterScenes(engine::SceneManager& scenes, engine::Renderer& renderer) {
     }
     // The start scene: the UI root and the app's persistent services.
     scenes.Register("Login", [assets](engine::Scene&) { BuildLoginScene(); });
+    // The gathering adventure's route map, loaded alone.
+    scenes.Register(Dravik::Tessel::kRouteMapScene,
+                    [assets](engine::Scene&) { Dravik::Tessel::BuildRouteMapScene(); });
 }
 
 }  // namespace tessel

@@ -32,7 +32,27 @@ double SecondsSetting(const engine::Settings& settings, const char* key, double 
     return value;
 }
 
+// Letters, digits and the few characters of its kind; nothing that could change the address.
+std::string PlainSetting(const engine::Settings& settings, const char* key, const char* def,
+                         std::string_view extra) {
+    std::string value = settings.GetString(key, def);
+    bool plain = !value.empty();
+    for (char c : value) {
+        const bool alnum =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!alnum && extra.find(c) == std::string_view::npos) plain = false;
+    }
+    if (plain) return value;
+    engine::Log::Warning(std::string("Setting \"") + key +
+                         "\" holds characters it may not; using " + def);
+    return def;
+}
+
 }  // namespace
+
+std::string Config::RouteConfigUrl() {
+    return "https://" + ROUTE_CONFIG_HOST + "/macros/s/" + ROUTE_CONFIG_ID + "/exec";
+}
 
 void Config::Load(const engine::Settings& settings) {
     LINK_API = AddressSetting(settings, kApiUrlSetting, kDefaultApiUrl, true);
@@ -41,6 +61,9 @@ void Config::Load(const engine::Settings& settings) {
     CLIENT_AGENT = settings.GetString(kClientAgentSetting, kDefaultClientAgent);
     REQUEST_TIMEOUT = SecondsSetting(settings, kRequestTimeoutSetting, 30);
     CONNECT_TIMEOUT = SecondsSetting(settings, kConnectTimeoutSetting, 15);
+    ROUTE_CONFIG_HOST =
+        PlainSetting(settings, kRouteConfigHostSetting, kDefaultRouteConfigHost, ".-:[]");
+    ROUTE_CONFIG_ID = PlainSetting(settings, kRouteConfigIdSetting, kDefaultRouteConfigId, "-_");
 }
 
 void Config::Reset() {
@@ -50,4 +73,6 @@ void Config::Reset() {
     CLIENT_AGENT = kDefaultClientAgent;
     REQUEST_TIMEOUT = 30;
     CONNECT_TIMEOUT = 15;
+    ROUTE_CONFIG_HOST = kDefaultRouteConfigHost;
+    ROUTE_CONFIG_ID = kDefaultRouteConfigId;
 }

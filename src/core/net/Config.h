@@ -19,6 +19,9 @@ public:
     static constexpr const char* kClientAgentSetting = "client-agent";
     static constexpr const char* kRequestTimeoutSetting = "request-timeout";
     static constexpr const char* kConnectTimeoutSetting = "connect-timeout";
+    // The route configuration's web app: host (and port) and deployment identifier.
+    static constexpr const char* kRouteConfigHostSetting = "route-config-host";
+    static constexpr const char* kRouteConfigIdSetting = "route-config-id";
 
     // The stand-in services as scripts/play starts them with --port=8443.
     static constexpr const char* kDefaultApiUrl = "https://127.0.0.1:8443/api/";
@@ -27,6 +30,10 @@ public:
     // The client identifier of the token refresh ("User-Agent"); the stand-in services expect
     // exactly this text (services::kDefaultClientAgent).
     static constexpr const char* kDefaultClientAgent = "TesselClient/2.6.3";
+    // The stand-in's web app and its demo deployment (services::kDemoDeploymentId).
+    static constexpr const char* kDefaultRouteConfigHost = "127.0.0.1:8443";
+    static constexpr const char* kDefaultRouteConfigId =
+        "tessel_demo_route_configuration_web_app_deployment_0123456789abcdefghijklm";
 
     inline static std::string LINK_API = kDefaultApiUrl;
     // An owner's address is appended to open its page on a public block explorer.
@@ -37,6 +44,11 @@ public:
     // Seconds before a request that has not finished fails as a connection error.
     inline static double REQUEST_TIMEOUT = 30;
     inline static double CONNECT_TIMEOUT = 15;
+    inline static std::string ROUTE_CONFIG_HOST = kDefaultRouteConfigHost;
+    inline static std::string ROUTE_CONFIG_ID = kDefaultRouteConfigId;
+
+    // "https://" + host + "/macros/s/" + deployment id + "/exec".
+    static std::string RouteConfigUrl();
 
     static constexpr const char* AVAILABLE_TOOL = "available-tools";
     static constexpr const char* SUNFLOWERS = "sunflowers";
@@ -80,9 +92,10 @@ public:
     static constexpr int MAP = 16;
     inline static const std::string VERSION{kAppVersion};
 
-    // Reads the address and time-out settings (the app calls it once after loading its
-    // settings). A base address without its final "/" gets one; a setting that is not an
-    // http(s) address is refused with a warning and the default kept.
+    // Reads the address and time-out settings (a web-app host or deployment id holding other
+    // characters than a host or an id may is refused the same way) (the app calls it once after
+    // loading its settings). A base address without its final "/" gets one; a setting that is not
+    // an http(s) address is refused with a warning and the default kept.
     static void Load(const engine::Settings& settings);
     // Back to the built-in defaults (tests).
     static void Reset();

@@ -1,0 +1,53 @@
+#include "gathering/trip/RouteMapScene.h"
+
+#include "core/ui/UINotify.h"
+#include "core/ui/views/AppLook.h"
+#include "core/ui/views/AppViews.h"
+#include "core/ui/views/UiParts.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "gathering/route/RoutesMapManager.h"
+#include "gathering/trip/GatheringManager.h"
+#include "gathering/trip/UIPopupLE.h"
+#include "gathering/trip/UIToastFishing.h"
+#include "gathering/trip/views/TripViews.h"
+
+namespace Dravik::Tessel {
+
+using engine::GameObject;
+using namespace engine::ui;
+
+GatheringManager& BuildRouteMapScene() {
+    GameObject& canvas = CreateUiObject("RouteMapUI");
+    canvas.SetActive(false);
+    canvas.AddComponent<Canvas>();
+    CanvasScalerSettings scaling;
+    scaling.uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    scaling.referenceResolution = AppLook::kReferenceResolution;
+    scaling.matchWidthOrHeight = 0.5f;
+    canvas.AddComponent<CanvasScaler>().SetSettings(scaling);
+
+    UIPopupLE& feePopup = TripViews::BuildPopupLE(canvas);
+    UINotify& notify = AppViews::BuildNotify(canvas);
+    UIToastFishing& toast = TripViews::BuildToast(canvas);
+    GameObject& loading = AppViews::BuildLoadingOverlay(canvas);
+
+    GameObject& managerObject = GameObject::Create("RoutesMapManager");
+    auto& routes = managerObject.AddComponent<RoutesMapManager>();
+    routes.cameraPaddingBound = {-2, -2, 4, 4};
+
+    GameObject& controllerObject = GameObject::Create("GatheringManager");
+    controllerObject.SetActive(false);
+    auto& controller = controllerObject.AddComponent<GatheringManager>();
+    controller.toast = &toast;
+    controller.LeWarning = &feePopup;
+    controller.notify = &notify;
+    controller.loading = &loading;
+    controller.routesMapManager = &routes;
+
+    canvas.SetActive(true);
+    controllerObject.SetActive(true);
+    return controller;
+}
+
+}  // namespace Dravik::Tessel
