@@ -9,7 +9,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/world/Camera.h"
-#include "gathering/input/FloatMinMax.h"
+#include "gathering/route/FloatMinMax.h"
 
 namespace Dravik::Tessel {
 
