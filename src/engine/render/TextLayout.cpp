@@ -248,9 +248,11 @@ TextLayout TextLayout::Build(FontLibrary& fonts, std::string_view text,
 
 bool TextLayout::Fits(Vec2 box) const {
     if (brokeWord_ || truncated_) return false;
-    const float slack = 0.5f;  // rounding, output pixels
-    if (box.x > 0 && pixelSize_.x > box.x * pixelScale_ + slack) return false;
-    if (box.y > 0 && pixelSize_.y > box.y * pixelScale_ + slack) return false;
+    // The same limits the cut applies, so a text that fits is never cut.
+    for (const TextLine& line : lines_) {
+        if (box.x > 0 && line.width > box.x * pixelScale_) return false;
+        if (box.y > 0 && line.top + line.height > box.y * pixelScale_ + 0.5f) return false;
+    }
     return true;
 }
 
