@@ -1,7 +1,7 @@
 // The main of a fuzz target in the ordinary builds: feeds it every file named on the command
 // line (folders: every file inside, in name order) once, so saved crash inputs stay fixed.
-// Exits non-zero when a folder or file cannot be read; a fault in the target aborts as it would
-// under the fuzzer.
+// A path that does not exist holds nothing; one that exists but cannot be read makes the exit
+// status non-zero. A fault in the target aborts as it would under the fuzzer.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -35,6 +35,11 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::filesystem::path path = argv[i];
         std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) {
+            // A target with no saved crash has no regressions folder yet.
+            std::printf("%s: none\n", path.c_str());
+            continue;
+        }
         if (!std::filesystem::is_directory(path, ec)) {
             ok = Replay(path) && ok;
             ++replayed;
