@@ -15,10 +15,12 @@ if(TESSEL_SANITIZE)
     target_link_options(tessel_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(TESSEL_FUZZ)
-    # Coverage for libFuzzer in every library; the fuzz executables add its runtime.
+    # Coverage for libFuzzer in every library; the fuzz executables add its runtime. clang 14
+    # cannot emit the function-type check beside coverage in coroutines ("Cannot represent a
+    # difference across sections"), so that one check is left out.
     target_compile_options(tessel_options INTERFACE
-        -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-        -fno-sanitize-recover=all)
+        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+        -fno-omit-frame-pointer -fno-sanitize-recover=all)
     target_link_options(tessel_options INTERFACE -fsanitize=address,undefined)
 endif()
 
