@@ -14,6 +14,15 @@ if(TESSEL_SANITIZE)
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
     target_link_options(tessel_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(TESSEL_FUZZ)
+    # Coverage for libFuzzer in every library; the fuzz executables add its runtime. clang 14
+    # cannot emit the function-type check beside coverage in coroutines ("Cannot represent a
+    # difference across sections"), so that one check is left out.
+    target_compile_options(tessel_options INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+        -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    target_link_options(tessel_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # tessel_library(NAME DIR <folder> [DEPS ...]): a static library of the .cpp files in the folder
 # (not its subfolders: a subfolder with a CMakeLists.txt is a library of its own).

@@ -4,6 +4,7 @@
 
 #include "core/foundation/Helper.h"
 #include "core/net/RequestFeedback.h"
+#include "engine/base/JsonDepth.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ bool InIntRange(const nlohmann::ordered_json& number) {
 
 std::optional<nlohmann::ordered_json> ReplyEnvelope::Parse(std::string_view body,
                                                            std::string* why) {
+    if (!engine::JsonDepth::Within(body)) {
+        if (why) *why = "the reply is nested too deeply";
+        return std::nullopt;
+    }
     auto reply = nlohmann::ordered_json::parse(body, nullptr, false);
     const char* reason = nullptr;
     if (reply.is_discarded()) {

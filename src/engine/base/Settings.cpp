@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/FileText.h"
+#include "engine/base/JsonDepth.h"
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
 
@@ -126,6 +127,11 @@ void Settings::ReadFile(const std::filesystem::path& path, bool mustExist) {
         return;
     }
     // No exceptions: a parse error's message quotes the text it stopped at, which may be a secret.
+    if (!JsonDepth::Within(*read.text)) {
+        Log::Warning("Settings file " + path.string() +
+                     " is damaged (nested too deeply); ignoring it");
+        return;
+    }
     auto root = nlohmann::json::parse(*read.text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         Log::Warning("Settings file " + path.string() +

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonDepth.h"
+
 namespace engine {
 
 namespace {
@@ -30,6 +32,10 @@ std::string EthCallBody(int id, std::string_view to, std::string_view data) {
 
 JsonRpcReply ReadJsonRpcReply(std::string_view body, int id) {
     JsonRpcReply reply;
+    if (!JsonDepth::Within(body)) {
+        reply.error = "the reply is nested too deeply";
+        return reply;
+    }
     const auto json = nlohmann::json::parse(body, nullptr, false);
     if (json.is_discarded()) {
         reply.error = "the reply is not JSON";

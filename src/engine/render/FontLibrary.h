@@ -23,6 +23,8 @@ public:
     // Null when the font file cannot be opened (one error line per file). Sizes are clamped to
     // 1..512. The pointer lives as long as the library.
     Font* Get(int pixelSize, bool bold = false);
+    // The folder the faces are opened from.
+    const std::filesystem::path& Folder() const { return folder_; }
 
 private:
     TTF_Font* Open(const std::filesystem::path& file, int pixelSize);

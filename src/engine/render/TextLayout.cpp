@@ -124,9 +124,10 @@ std::vector<Token> Tokenize(const std::vector<TextSpan>& spans, const std::vecto
     return tokens;
 }
 
-// Greedy line filling; `maxWidth` in pixels (infinite: no wrapping).
+// Greedy line filling; `maxWidth` in pixels (infinite: no wrapping). `brokeWord` is set when a
+// word had to be broken between characters.
 std::vector<LineText> BreakLines(const std::vector<Token>& tokens, const std::vector<Style>& styles,
-                                 float maxWidth) {
+                                 float maxWidth, bool& brokeWord) {
     std::vector<LineText> lines;
     LineText line(styles);
     std::vector<Piece> pendingSpaces;
@@ -175,6 +176,7 @@ std::vector<LineText> BreakLines(const std::vector<Token>& tokens, const std::ve
                     line.Append(token.pieces);
                     hasWord = true;
                 } else {
+                    brokeWord = true;
                     placeByCharacters(token.pieces);
                 }
                 break;
@@ -204,19 +206,78 @@ void CutToWidth(LineText& line, float maxWidth, bool ellipsis, int ellipsisStyle
 
 Vec2 TextLayout::EffectiveBox(const TextSettings& settings, Vec2 box) {
     const bool cuts = settings.overflow != TextOverflow::Overflow;
-    return {(settings.wrap || cuts) ? std::max(box.x, 0.f) : 0.f,
-            cuts ? std::max(box.y, 0.f) : 0.f};
+    const bool shrinks = settings.fit == TextFit::Shrink;
+    return {(settings.wrap || cuts || shrinks) ? std::max(box.x, 0.f) : 0.f,
+            (cuts || shrinks) ? std::max(box.y, 0.f) : 0.f};
 }
 
 TextLayout TextLayout::Build(FontLibrary& fonts, std::string_view text,
                              const TextSettings& settings, Vec2 box, float pixelScale) {
+    box = EffectiveBox(settings, box);
+    if (settings.fit != TextFit::Shrink || text.empty() || settings.fontSize <= 0)
+        return BuildAt(fonts, text, settings, box, pixelScale, 1);
+
+    // Sizes step by whole output pixels of the label's own size; <size> tags follow in
+    // proportion. Fitting is taken to be monotonic in the size, so the search halves.
+    const float scale = pixelScale > 0 ? pixelScale : 1;
+    const int full = std::max(1, int(std::lround(settings.fontSize * scale)));
+    const int least =
+        std::clamp(int(std::lround(std::max(settings.minFontSize, 0.f) * scale)), 1, full);
+    auto factor = [&](int pixels) { return float(pixels) / (settings.fontSize * scale); };
+    TextSettings trial = settings;
+    trial.overflow = TextOverflow::Overflow;
+    auto fits = [&](int pixels) {
+        return BuildAt(fonts, text, trial, box, pixelScale, factor(pixels)).Fits(box);
+    };
+    int best = full;
+    if (!fits(full)) {
+        best = least;
+        int lo = least + 1, hi = full - 1;
+        while (lo <= hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (fits(mid)) {
+                best = mid;
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+    }
+    return BuildAt(fonts, text, settings, box, pixelScale, factor(best));
+}
+
+bool TextLayout::Fits(Vec2 box) const {
+    if (brokeWord_ || truncated_) return false;
+    // The same limits the cut applies, so a text that fits is never cut.
+    for (const TextLine& line : lines_) {
+        if (box.x > 0 && line.width > box.x * pixelScale_) return false;
+        if (box.y > 0 && line.top + line.height > box.y * pixelScale_ + 0.5f) return false;
+    }
+    return true;
+}
+
+std::string TextLayout::Shown() const {
+    std::string shown;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (i > 0) shown += '\n';
+        for (const TextRun& run : lines_[i].runs)
+            shown += run.text;
+    }
+    return shown;
+}
+
+TextLayout TextLayout::BuildAt(FontLibrary& fonts, std::string_view text,
+                               const TextSettings& settings, Vec2 box, float pixelScale,
+                               float sizeFactor) {
     TextLayout layout;
     layout.pixelScale_ = pixelScale > 0 ? pixelScale : 1;
     layout.horizontal_ = settings.horizontal;
     layout.vertical_ = settings.vertical;
-    box = EffectiveBox(settings, box);
+    layout.fontSize_ = settings.fontSize * sizeFactor;
     const float scale = layout.pixelScale_;
-    auto pixelSize = [&](float logical) { return std::max(1, int(std::lround(logical * scale))); };
+    auto pixelSize = [&](float logical) {
+        return std::max(1, int(std::lround(logical * sizeFactor * scale)));
+    };
 
     Font* baseFont = fonts.Get(pixelSize(settings.fontSize), settings.bold);
     if (!baseFont || text.empty()) return layout;
@@ -241,7 +302,8 @@ TextLayout TextLayout::Build(FontLibrary& fonts, std::string_view text,
 
     const float maxWidth = box.x > 0 ? box.x * scale : std::numeric_limits<float>::infinity();
     const float wrapWidth = settings.wrap ? maxWidth : std::numeric_limits<float>::infinity();
-    std::vector<LineText> lines = BreakLines(Tokenize(spans, styleOf), styles, wrapWidth);
+    std::vector<LineText> lines =
+        BreakLines(Tokenize(spans, styleOf), styles, wrapWidth, layout.brokeWord_);
 
     const bool cuts = settings.overflow != TextOverflow::Overflow;
     const bool ellipsis = settings.overflow == TextOverflow::Ellipsis;

@@ -4,8 +4,8 @@
 // Fonts are opened at logical size times the pixel scale, so every position here is in output
 // pixels (Size() and Place() give logical pixels). Wrapping breaks at spaces and at explicit
 // "\n"; a word wider than the box is broken between characters (UTF-8 aware). Spaces where a
-// line wraps are dropped. The box's width limits lines when wrapping or cutting, its height only
-// when cutting (TextOverflow); 0 means no limit.
+// line wraps are dropped. The box's width limits lines when wrapping, cutting or shrinking, its
+// height only when cutting (TextOverflow) or shrinking (TextFit); 0 means no limit.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +49,11 @@ public:
     bool Empty() const { return lines_.empty(); }
     // Lines or characters were cut to fit the box.
     bool Truncated() const { return truncated_; }
+    // The label's font size the lines were laid out at (below the set size when TextFit::Shrink
+    // made it smaller), logical pixels.
+    float FontSize() const { return fontSize_; }
+    // The text as drawn, tags gone, lines joined by "\n" (what a cut kept, with its "…").
+    std::string Shown() const;
     float PixelScale() const { return pixelScale_; }
     // The block of lines: widest line by the lines' total height.
     Vec2 PixelSize() const { return pixelSize_; }
@@ -61,10 +66,19 @@ public:
     Image Rasterize() const;
 
 private:
+    // One layout with every size multiplied by `sizeFactor`; `box` is already effective.
+    static TextLayout BuildAt(FontLibrary& fonts, std::string_view text,
+                              const TextSettings& settings, Vec2 box, float pixelScale,
+                              float sizeFactor);
+    // Nothing cut, no word broken, and the block within `box` (0: no limit).
+    bool Fits(Vec2 box) const;
+
     std::vector<TextLine> lines_;
     Vec2 pixelSize_;
     float pixelScale_ = 1;
     bool truncated_ = false;
+    bool brokeWord_ = false;
+    float fontSize_ = 0;
     HorizontalAlign horizontal_ = HorizontalAlign::Left;
     VerticalAlign vertical_ = VerticalAlign::Top;
 };

@@ -12,11 +12,12 @@ namespace engine {
 namespace {
 
 std::string CacheKey(std::string_view text, const TextSettings& s, Vec2 box, float scale) {
-    char fields[192];
-    std::snprintf(fields, sizeof fields, "|%.3f|%.4f,%.4f,%.4f|%d%d%d%d%d|%.3f|%d%d|%.2f,%.2f|%.4f",
-                  s.fontSize, s.color.r, s.color.g, s.color.b, int(s.bold), int(s.horizontal),
-                  int(s.vertical), int(s.wrap), int(s.overflow), s.lineSpacing, int(s.richText),
-                  int(s.upperCase), box.x, box.y, scale);
+    char fields[224];
+    std::snprintf(fields, sizeof fields,
+                  "|%.3f|%.4f,%.4f,%.4f|%d%d%d%d%d|%.3f|%d%d|%d,%.3f|%.2f,%.2f|%.4f", s.fontSize,
+                  s.color.r, s.color.g, s.color.b, int(s.bold), int(s.horizontal), int(s.vertical),
+                  int(s.wrap), int(s.overflow), s.lineSpacing, int(s.richText), int(s.upperCase),
+                  int(s.fit), s.minFontSize, box.x, box.y, scale);
     std::string key(text);
     key += fields;
     return key;
@@ -64,6 +65,7 @@ Vec2 TextRenderer::PreferredSize(std::string_view text, const TextSettings& sett
                                  float maxWidth) const {
     TextSettings free = settings;
     free.overflow = TextOverflow::Overflow;
+    free.fit = TextFit::None;
     return Layout(text, free, {maxWidth, 0}).Size();
 }
 

@@ -40,8 +40,8 @@ public:
                                             Vec2 box);
     // Layout only, nothing rasterised or cached: for measuring.
     TextLayout Layout(std::string_view text, const TextSettings& settings, Vec2 box) const;
-    // Logical size the text wants, wrapped at `maxWidth` when wrapping (0: one line per
-    // paragraph).
+    // Logical size the text wants at its full size, wrapped at `maxWidth` when wrapping (0: one
+    // line per paragraph).
     Vec2 PreferredSize(std::string_view text, const TextSettings& settings,
                        float maxWidth = 0) const;
 

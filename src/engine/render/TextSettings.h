@@ -15,6 +15,14 @@ enum class TextOverflow {
     Ellipsis,  // cut off, and the last kept line ends in "…"
 };
 
+// How a text that does not fit its box is made smaller before anything is cut.
+enum class TextFit {
+    None,    // always drawn at fontSize
+    Shrink,  // the sizes step down, a whole output pixel at a time, to minFontSize until the text
+             // fits the box's width and height with no word broken; what still does not fit at
+             // the minimum is cut as `overflow` says (Ellipsis: "…")
+};
+
 struct TextSettings {
     float fontSize = 24;
     // The colour of text outside colour tags. Its alpha is applied when drawing, so fading a
@@ -28,6 +36,9 @@ struct TextSettings {
     float lineSpacing = 1;  // multiplies the font's line advance
     bool richText = true;   // <color>, <b> and <size> tags
     bool upperCase = false;
+    TextFit fit = TextFit::None;
+    // The smallest size Shrink goes down to; <size> tags shrink in proportion.
+    float minFontSize = 10;
 
     bool operator==(const TextSettings&) const = default;
 };

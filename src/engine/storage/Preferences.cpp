@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/base/FileText.h"
+#include "engine/base/JsonDepth.h"
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
 #include "engine/storage/AtomicFile.h"
@@ -46,6 +47,10 @@ void Preferences::Load() {
             Log::Warning("Preferences file " + file_.string() + " could not be read (" +
                          read.error + "); starting empty");
         }
+        return;
+    }
+    if (!JsonDepth::Within(*read.text)) {
+        SetAside("nested too deeply");
         return;
     }
     auto root = nlohmann::ordered_json::parse(*read.text, nullptr, false);

@@ -62,6 +62,20 @@ void Text::setUpperCase(bool upper) {
     Changed();
 }
 
+void Text::setFit(TextFit fit) {
+    settings_.fit = fit;
+}
+
+void Text::setMinFontSize(float size) {
+    settings_.minFontSize = size;
+}
+
+void Text::FitInRect(float minFontSize) {
+    setFit(TextFit::Shrink);
+    setMinFontSize(minFontSize);
+    setOverflow(TextOverflow::Ellipsis);
+}
+
 void Text::Changed() {
     preferredWidth_.reset();
     preferredHeight_.reset();
@@ -78,9 +92,17 @@ Vec2 Text::MeasureAt(float width) const {
     if (!ui || text_.empty()) return {};
     TextSettings s = settings_;
     s.overflow = TextOverflow::Overflow;
+    s.fit = TextFit::None;
     s.wrap = s.wrap && width > 0;
     float scale = ui->renderer() ? ui->renderer()->PixelScale() : 1;
     return TextLayout::Build(ui->fonts(), text_, s, {width, 0}, scale).Size();
+}
+
+TextLayout Text::LayoutInRect() const {
+    UiSystem* ui = UiSystem::Find();
+    if (!ui) return {};
+    float scale = ui->renderer() ? ui->renderer()->PixelScale() : 1;
+    return TextLayout::Build(ui->fonts(), text_, settings_, rectTransform().rect().Size(), scale);
 }
 
 float Text::preferredWidth() const {
@@ -105,6 +127,7 @@ void Text::Draw(const UiDrawContext& context) const {
     // back onto the rect.
     TextSettings drawn = settings_;
     drawn.fontSize *= s;
+    drawn.minFontSize *= s;
     drawn.color = color;
     Rect box{r.x * s, -(r.y + r.height) * s, r.width * s, r.height * s};
     Affine2D boxToScreen = context.toScreen * Affine2D{1 / s, 0, 0, -1 / s, 0, 0};

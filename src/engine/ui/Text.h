@@ -5,11 +5,17 @@
 // the screen's resolution through the UiSystem's TextRenderer, which caches it, so an
 // unchanged label costs one textured quad per frame. Its colour is the Graphic colour.
 //
+// A text that may be longer than its rect (ids, owners, names) can be fitted to it: with
+// FitInRect(minimum) the label shrinks down to the minimum size, then cuts the rest with "…"
+// (rich-text tags are never cut: the cut is made on the drawn text). It is off by default.
+//
 // As a layout element its preferred width is the unwrapped width, its preferred height the
-// height when wrapped at its current width.
+// height when wrapped at its current width, both at the full font size: a layout that gives the
+// label less makes a fitted label shrink.
 #include <optional>
 #include <string>
 
+#include "engine/render/TextLayout.h"
 #include "engine/render/TextSettings.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
@@ -51,6 +57,12 @@ public:
     void setRichText(bool rich);
     bool upperCase() const { return settings_.upperCase; }
     void setUpperCase(bool upper);
+    TextFit fit() const { return settings_.fit; }
+    void setFit(TextFit fit);
+    float minFontSize() const { return settings_.minFontSize; }
+    void setMinFontSize(float size);
+    // Shrinks to `minFontSize` canvas units, then cuts with an ellipsis: the fit of long texts.
+    void FitInRect(float minFontSize);
 
     // The settings handed to the text layer (colour aside), in canvas units.
     const TextSettings& settings() const { return settings_; }
@@ -61,8 +73,11 @@ public:
     void CalculateLayoutInputVertical() override {}
     float preferredWidth() const override;
     float preferredHeight() const override;
-    // The text's size wrapped at `width` canvas units (0: no wrapping).
+    // The text's size wrapped at `width` canvas units (0: no wrapping), at its full font size.
     Vec2 MeasureAt(float width) const;
+    // The text laid out in its rect as it is drawn, in canvas units: the fitted font size
+    // (FontSize), what shows (Shown) and whether it was cut. Empty without a UiSystem.
+    TextLayout LayoutInRect() const;
 
     std::string typeName() const override { return "Text"; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Paths.h"
 #include "engine/input/InputService.h"
 #include "engine/input/Screen.h"
 #include "engine/render/FontLibrary.h"
@@ -127,10 +128,7 @@ private:
 
 }  // namespace
 
-UiSystem::UiSystem(Engine& engine)
-    : fontFolder(std::filesystem::path(TESSEL_ASSETS_DIR) / "fonts"),
-      engine_(engine),
-      events_(*this) {
+UiSystem::UiSystem(Engine& engine) : engine_(engine), events_(*this) {
     engine_.service<InputService>();  // its BeginFrame hook runs before ours
     hooks_.push_back(engine_.AddHook(
         FramePhase::BeginFrame, [this] { BeginFrame(); }, -50));
@@ -173,7 +171,10 @@ TextRenderer* UiSystem::textRenderer() {
 }
 
 FontLibrary& UiSystem::fonts() {
-    if (!fonts_) fonts_ = std::make_unique<FontLibrary>(fontFolder);
+    if (!fonts_) {
+        fonts_ = std::make_unique<FontLibrary>(fontFolder.empty() ? Paths::AssetsDir() / "fonts"
+                                                                  : fontFolder);
+    }
     return *fonts_;
 }
 

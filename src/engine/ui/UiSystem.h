@@ -57,7 +57,9 @@ public:
     // Text drawing: the UI makes its own TextRenderer over its fonts unless one is given.
     void SetTextRenderer(TextRenderer* text);
     TextRenderer* textRenderer();
-    // The fonts text labels measure and draw with (opened from fontFolder on first use).
+    // The fonts text labels measure and draw with, opened on first use from fontFolder, or when
+    // that is empty from the "fonts" folder of the assets folder (Paths::AssetsDir: the
+    // "assets" setting, like every other asset).
     FontLibrary& fonts();
     std::filesystem::path fontFolder;
     // Sprites by asset path for UI code that names them (optional).

@@ -89,6 +89,12 @@ struct BadFileCase {
     }
 };
 
+// Within the size limit of a settings file, and deep enough to overflow the stack when printed.
+const char* NestedFile() {
+    static const std::string text = test::DeeplyNestedJson(400000);
+    return text.c_str();
+}
+
 class SettingsBadFile : public testing::TestWithParam<BadFileCase> {};
 
 TEST_P(SettingsBadFile, IsIgnoredWithAtMostOneWarningThatHidesItsText) {
@@ -114,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFileCase{"NotAnObject", R"(["hunter22"])", false, 1},
                     BadFileCase{"Empty", "", true, 1},
                     BadFileCase{"Binary", "\x01\xff\xfe hunter22", false, 1},
+                    BadFileCase{"NestedTooDeeply", NestedFile(), false, 1},
                     BadFileCase{"NamedButMissing", nullptr, true, 1},
                     BadFileCase{"DefaultMissing", nullptr, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });

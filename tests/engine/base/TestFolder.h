@@ -54,6 +54,12 @@ inline std::string ReadText(const std::filesystem::path& path) {
     return text.str();
 }
 
+// A JSON object whose member "v" holds arrays nested `levels` deep: valid JSON that the
+// recursive parts of a JSON library (printing, copying) cannot take.
+inline std::string DeeplyNestedJson(int levels) {
+    return "{\"v\": " + std::string(size_t(levels), '[') + std::string(size_t(levels), ']') + "}";
+}
+
 // Sets (or, with nullopt, removes) an environment variable for the lifetime of the object.
 class ScopedEnv {
 public:

@@ -117,6 +117,12 @@ struct DamagedCase {
     }
 };
 
+// Deep enough to overflow the stack when the store saves it again.
+const char* NestedFile() {
+    static const std::string text = test::DeeplyNestedJson(1000000);
+    return text.c_str();
+}
+
 class PreferencesDamaged : public testing::TestWithParam<DamagedCase> {};
 
 TEST_P(PreferencesDamaged, FileIsMovedAsideWithOneWarningAndTheStoreStartsEmpty) {
@@ -146,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PreferencesDamaged,
                                          DamagedCase{"Garbage",
                                                      "\x7f"
                                                      "ELF\x02\x01"},
-                                         DamagedCase{"TrailingJunk", "{} {}"}),
+                                         DamagedCase{"TrailingJunk", "{} {}"},
+                                         DamagedCase{"NestedTooDeeply", NestedFile()}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Preferences, TwoDamagedFilesInARowAreBothKept) {
