@@ -29,6 +29,9 @@ namespace {
 
 constexpr Color kCardText = Color::White();
 constexpr Color kCardSoft = Color::FromBytes(0xc5, 0xca, 0xe9);
+// The smallest size a long text on the board shrinks to before it is cut; still readable on a
+// phone-sized window.
+constexpr float kCardFitMin = 20;
 
 // `owner.*member` on a press of `object`, while the owner lives.
 template <class T>
@@ -88,6 +91,9 @@ UIItemCardFull& BuildCard(GameObject& content, int index) {
         Label(infoTop, "Id", 116, 22, 360, 50, "", 30, kCardText, TextAnchor::MiddleLeft, true);
     auto& txtLocation =
         Label(infoTop, "Location", 116, 70, 330, 40, "", 28, kCardSoft, TextAnchor::MiddleLeft);
+    // Ids run to 17 digits and places to long coordinates: they shrink, then cut.
+    txtId.FitInRect(kCardFitMin);
+    txtLocation.FitInRect(kCardFitMin);
 
     GameObject& notice = Centered(card, "Notice", 460, 160, {0, 40});
     AddSprite(notice, kTimePill);
@@ -101,6 +107,8 @@ UIItemCardFull& BuildCard(GameObject& content, int index) {
                            TextAnchor::MiddleLeft, true);
     auto& txtInfoLe =
         Label(bottom, "InfoLe", 30, 66, 300, 40, "", 28, kCardSoft, TextAnchor::MiddleLeft);
+    txtLe.FitInRect(kCardFitMin);
+    txtInfoLe.FitInRect(kCardFitMin);
     GameObject& time = Place(bottom, "Time", 330, 16, 220, 64);
     AddSprite(time, kTimePill);
     auto& txtHarvest = AddLabel(Stretch(time, "Text"), "01:00", 34, AppLook::kWhite,
@@ -218,6 +226,8 @@ UIBoxInfoFarmed& BuildFarmedInfo(GameObject& root) {
                           TextAnchor::MiddleLeft, true);
     auto& txtSeedTotal = Label(box, "SeedTotal", 80, 410, 700, 60, "", 30, AppLook::kInkSoft,
                                TextAnchor::MiddleLeft);
+    for (Text* amount : {&txtQbx, &txtQbxTotal, &txtSeed, &txtSeedTotal})
+        amount->FitInRect(kCardFitMin);
     auto& info = popup.AddComponent<UIBoxInfoFarmed>();
     info.boxRect = &Rt(box);
     info.txtQbx = &txtQbx;
@@ -238,6 +248,7 @@ GameObject& Pill(GameObject& parent, const std::string& name, const char* icon, 
     AddSprite(Place(pill, "Icon", 14, 10, 80, 80), icon);
     label = &AddLabel(Place(pill, "Text", 104, 0, 260, 100), "0", 46, AppLook::kInk,
                       TextAnchor::MiddleLeft, true);
+    label->FitInRect(kCardFitMin);
     return pill;
 }
 
