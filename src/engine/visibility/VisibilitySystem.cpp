@@ -96,8 +96,9 @@ void VisibilitySystem::Check() {
         e.visible = now;
         changed.emplace_back(e.component, now);
     }
-    for (auto& [ref, visible] : changed) {
-        Component* component = ref.get();
+    for (auto& entry : changed) {
+        Component* component = entry.first.get();
+        const bool visible = entry.second;
         if (!component) continue;
         auto* handler = dynamic_cast<IVisibilityHandler*>(component);
         Engine::SafeCallLazy(
