@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -162,6 +163,17 @@ App::App(AppOptions options) : options_(std::move(options)) {
     pump_ = std::make_unique<engine::SdlEventPump>(
         *engine_, renderer_->NativeWindow(),
         [renderer](engine::Vec2 p) { return renderer->WindowToLogical(p); });
+
+    // The screen takes the window's shape at the same height, so a resize is a new resolution
+    // for the UI and the world (and the canvases' resolution watch), not a letterbox.
+    pump_->onWindowResized = [renderer](int width, int height) {
+        if (width <= 0 || height <= 0) return;
+        int logicalHeight = static_cast<int>(renderer->LogicalSize().y);
+        int logicalWidth =
+            std::max(1, static_cast<int>(std::lround(double(logicalHeight) * width / height)));
+        renderer->SetLogicalSize(logicalWidth, logicalHeight);
+        engine::Screen::SetSize(logicalWidth, logicalHeight);
+    };
 
     // The frame is cleared first and presented last; everything else draws in between.
     engine_->AddHook(

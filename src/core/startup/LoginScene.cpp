@@ -9,6 +9,7 @@
 #include "core/startup/UIScreenLoading.h"
 #include "core/startup/UIScreenLogin.h"
 #include "core/startup/views/LoginViews.h"
+#include "core/ui/CanvasHelper.h"
 #include "core/ui/HapticsController.h"
 #include "core/ui/SoundController.h"
 #include "core/ui/UINotice.h"
@@ -19,6 +20,7 @@
 #include "core/ui/views/AppViews.h"
 #include "core/ui/views/UiParts.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "farm/board/FarmBoardInstaller.h"
@@ -57,12 +59,14 @@ UIMain& BuildLoginScene() {
     scaling.referenceResolution = AppLook::kReferenceResolution;
     scaling.matchWidthOrHeight = 0.5f;
     canvas.AddComponent<CanvasScaler>().SetSettings(scaling);
+    canvas.AddComponent<CanvasHelper>();
     // The root wakes with the canvas, once everything below is built and wired.
     auto& root = canvas.AddComponent<UIMain>();
 
     GameObject& background = AppViews::Stretch(canvas, "BgSeason");
     auto& bg = AppViews::AddSprite(background, AppLook::kBackground);
     bg.preserveAspect = false;
+    AppViews::AddClouds(background);
 
     // The farm board's effects (taps, flying LE, water) come from this spawner.
     vfx_templates::BuildVfxSpawner(&canvas);
@@ -80,6 +84,7 @@ UIMain& BuildLoginScene() {
     UIPopupSetting& setting = AppViews::BuildPopupSetting(canvas);
     UINotice& toast = AppViews::BuildNotice(canvas);
     GameObject& loading = AppViews::BuildLoadingOverlay(canvas);
+    if (engine::Settings::Global().GetBool("dev-tools")) AppViews::BuildDevTools(canvas);
 
     root.bgSeason = &bg;
     root.loading = &loading;

@@ -135,6 +135,8 @@ void RectTransform::Apply(bool changed) {
     Rect r{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
     Vec2 local = AnchorReference(parent) + anchoredPosition_;
     bool resized = r.Size() != rect_.Size();
+    // A new pivot moves the rect about the object's origin: the children's anchors move too.
+    bool rectMoved = r.x != rect_.x || r.y != rect_.y;
     changed = changed || r != rect_ || local != localPosition().xy();
     rect_ = r;
     // Siblings of a new child, or children of a parent that only moved, stay as they are:
@@ -143,7 +145,11 @@ void RectTransform::Apply(bool changed) {
     syncing_ = true;
     setLocalPosition({local.x, local.y, localPosition().z});  // bumps the version
     syncing_ = false;
-    if (resized) NotifyDimensionsChanged();
+    if (resized) {
+        NotifyDimensionsChanged();
+    } else if (rectMoved) {
+        ApplyChildren();
+    }
 }
 
 void RectTransform::NotifyDimensionsChanged() {
@@ -151,6 +157,11 @@ void RectTransform::NotifyDimensionsChanged() {
     for (const auto& c : self.components()) {
         if (auto* ui = dynamic_cast<UiBehaviour*>(c.get())) ui->OnRectTransformDimensionsChange();
     }
+    ApplyChildren();
+}
+
+void RectTransform::ApplyChildren() {
+    GameObject& self = gameObject();
     for (int i = 0; i < self.childCount(); ++i) {
         if (auto* child = RectTransform::Of(self.child(i))) child->Apply(false);
     }

@@ -99,6 +99,7 @@ private:
     void Apply(bool changed);
     Vec2 AnchorReference(const Rect& parent) const;
     void NotifyDimensionsChanged();
+    void ApplyChildren();
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};

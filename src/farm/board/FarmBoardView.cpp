@@ -258,7 +258,9 @@ UIScreenFarm& BuildFarmBoard(GameObject& canvas) {
     GameObject& root = Stretch(canvas, "UIScreenFarm");
     root.SetActive(false);
     auto& cvGroup = root.AddComponent<CanvasGroup>();
-    AddSprite(Stretch(root, "Background"), AppLook::kBackground);
+    GameObject& background = Stretch(root, "Background");
+    AddSprite(background, AppLook::kBackground);
+    AddClouds(background);
 
     // Header: the two balances and the settings gear.
     GameObject& header = Place(root, "Header", 0, 0, 1080, 200);

@@ -108,6 +108,21 @@ TEST(RectTransformTest, AnchorsAndPivotFollowAResizedParent) {
     }
 }
 
+TEST(RectTransformTest, ChildrenFollowTheRectWhenOnlyThePivotMoves) {
+    UiScene scene(400, 300, false);
+    GameObject& parent = scene.Box("parent", {40, 30, 200, 100});
+    GameObject& child = CreateUiObject("child", &parent);
+    Rt(child).StretchToParent(10, 10, 10, 10);
+    RectTransform& rt = Rt(parent);
+    // The pivot moves to the top right and the rect is kept where it was.
+    Vec2 shift = Vec2{1, 1} - rt.pivot();
+    rt.setPivot({1, 1});
+    rt.setAnchoredPosition(rt.anchoredPosition() + Vec2::Scale(shift, rt.size()));
+    auto corners = Rt(child).GetWorldCorners();
+    ExpectVec(corners[0].xy(), {50, 40}, "lower left");
+    ExpectVec(corners[2].xy(), {230, 120}, "upper right");
+}
+
 TEST(RectTransformTest, OffsetsAndEdgeHelpersAgreeWithAnchors) {
     UiScene scene(400, 300, false);
     GameObject& parent = scene.Box("parent", {0, 0, 200, 100});

@@ -53,6 +53,7 @@ inline constexpr const char* kTabsBar = "ui/app/tabs_bar";
 inline constexpr const char* kTabHighlight = "ui/app/tab_highlight";
 inline constexpr const char* kRowCard = "ui/app/row_card";
 inline constexpr const char* kBackground = "ui/app/background";
+inline constexpr const char* kCloud = "ui/app/cloud";
 inline constexpr const char* kLogo = "ui/app/logo";
 
 }  // namespace AppLook

@@ -7,6 +7,7 @@
 
 #include "engine/scene/GameObject.h"
 
+class FPSCounter;
 class UINotice;
 class UINotify;
 class UINotifyConfirm;
@@ -21,6 +22,8 @@ UINotify& BuildNotify(engine::GameObject& canvas);
 UINotifyConfirm& BuildNotifyConfirm(engine::GameObject& canvas);
 UIPopupSetting& BuildPopupSetting(engine::GameObject& canvas);
 engine::GameObject& BuildLoadingOverlay(engine::GameObject& canvas);
+// The developer's frame-rate readout in the top-left corner, over everything.
+FPSCounter& BuildDevTools(engine::GameObject& canvas);
 // A pager 600 x 110, its top-left corner at (x, y) from the parent's top-left corner.
 UIPage& BuildPager(engine::GameObject& parent, float x, float y);
 // A row of tabs `width` wide with one tab per caption; each tab turns on when tapped.

@@ -12,7 +12,9 @@ UIPage& BuildPager(GameObject& parent, float x, float y) {
 
     GameObject& back = Place(pager, "Back", 0, 0, 110, 110);
     auto& backImage = AddSprite(back, AppLook::kArrowBack);
-    back.AddComponent<Button>().setTargetGraphic(&backImage);
+    auto& backButton = back.AddComponent<Button>();
+    backButton.setTargetGraphic(&backImage);
+    AddPressFeedback(backButton);
 
     GameObject& field = Place(pager, "NumPage", 150, 0, 170, 110);
     AddSprite(field, AppLook::kPageField);
@@ -29,7 +31,9 @@ UIPage& BuildPager(GameObject& parent, float x, float y) {
 
     GameObject& next = Place(pager, "Next", 490, 0, 110, 110);
     auto& nextImage = AddSprite(next, AppLook::kArrowNext);
-    next.AddComponent<Button>().setTargetGraphic(&nextImage);
+    auto& nextButton = next.AddComponent<Button>();
+    nextButton.setTargetGraphic(&nextImage);
+    AddPressFeedback(nextButton);
 
     // Wired before it wakes, which checks the wiring.
     pager.SetActive(false);

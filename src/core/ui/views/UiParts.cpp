@@ -1,5 +1,8 @@
 #include "core/ui/views/UiParts.h"
 
+#include "core/effects/ButtonAnimation.h"
+#include "core/effects/CloudMovementEffect.h"
+#include "core/effects/ToggleAnimation.h"
 #include "core/ui/views/AppLook.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/ui/UiSystem.h"
@@ -80,6 +83,7 @@ Button& MakeButton(GameObject& parent, const std::string& name, float x, float y
     AddLabel(text, caption, AppLook::kButtonSize, AppLook::kWhite, TextAnchor::MiddleCenter, true);
     auto& button = o.AddComponent<Button>();
     button.setTargetGraphic(&face);
+    AddPressFeedback(button);
     return button;
 }
 
@@ -89,6 +93,7 @@ Button& MakeIconButton(GameObject& parent, const std::string& name, float x, flo
     auto& face = AddSprite(o, sprite);
     auto& button = o.AddComponent<Button>();
     button.setTargetGraphic(&face);
+    AddPressFeedback(button);
     return button;
 }
 
@@ -102,7 +107,57 @@ Toggle& MakeSwitch(GameObject& parent, const std::string& name, float x, float y
     toggle.setTargetGraphic(&track);
     toggle.setGraphic(&onLook);
     toggle.toggleTransition = ToggleTransition::Fade;
+    AddPressFeedback(toggle);
     return toggle;
+}
+
+namespace {
+
+// A pressed control shrinks about its centre: the pivot moves there, the rect stays put.
+void PivotAtCentre(GameObject& object) {
+    auto* rt = dynamic_cast<RectTransform*>(&object.transform());
+    if (!rt || rt->anchorMin() != rt->anchorMax()) return;
+    const engine::Vec2 centre{0.5f, 0.5f};
+    const engine::Vec2 shift = centre - rt->pivot();
+    const engine::Vec2 size = rt->sizeDelta();
+    rt->setPivot(centre);
+    rt->setAnchoredPosition(rt->anchoredPosition() +
+                            engine::Vec2{shift.x * size.x, shift.y * size.y});
+}
+
+template <class TFeedback>
+void AddFeedback(GameObject& object) {
+    if (object.GetComponent<TFeedback>()) return;
+    PivotAtCentre(object);
+    object.AddComponent<TFeedback>();
+}
+
+}  // namespace
+
+void AddPressFeedback(Button& button) {
+    AddFeedback<ButtonAnimation>(button.gameObject());
+}
+
+void AddPressFeedback(Toggle& toggle) {
+    AddFeedback<ToggleAnimation>(toggle.gameObject());
+}
+
+void AddClouds(GameObject& background) {
+    struct Cloud {
+        float x, y, w, speed;
+    };
+    // Canvas units from the top left; each starts just past the right edge, so it drifts in
+    // and, once out on the left, comes back from there.
+    constexpr Cloud kClouds[] = {{1090, 150, 330, 14}, {1500, 420, 250, 10}, {1900, 260, 290, 12}};
+    int index = 0;
+    for (const Cloud& c : kClouds) {
+        GameObject& cloud =
+            Place(background, "Cloud" + std::to_string(index++), c.x, c.y, c.w, c.w / 2);
+        AddSprite(cloud, AppLook::kCloud).raycastTarget = false;
+        auto& drift = cloud.AddComponent<CloudMovementEffect>();
+        drift.speed = c.speed;    // screen pixels a second
+        drift.randomDeltaY = 40;  // screen pixels
+    }
 }
 
 }  // namespace AppViews

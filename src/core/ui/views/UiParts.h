@@ -49,4 +49,11 @@ engine::ui::Button& MakeIconButton(GameObject& parent, const std::string& name, 
 // An on/off switch: the off track, with the on track shown over it while on.
 engine::ui::Toggle& MakeSwitch(GameObject& parent, const std::string& name, float x, float y);
 
+// The springy press of a button or a toggle made outside the makers above.
+void AddPressFeedback(engine::ui::Button& button);
+void AddPressFeedback(engine::ui::Toggle& toggle);
+
+// Clouds drifting right to left across a background that spans the canvas, over its picture.
+void AddClouds(GameObject& background);
+
 }  // namespace AppViews
