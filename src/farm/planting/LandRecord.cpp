@@ -1,6 +1,7 @@
 #include "farm/planting/LandRecord.h"
 
 #include "farm/board/JsonField.h"
+#include "farm/planting/ExactId.h"
 
 using JsonField::Json;
 
@@ -13,14 +14,8 @@ const std::vector<std::string>& LandRecord::ElementOrder() {
 void from_json(const Json& json, LandRecord& record) {
     record = LandRecord{};
     if (!json.is_object()) return;
-    if (json.contains("landId")) {
-        record.landIdText = json["landId"].dump();
-        if (!json["landId"].is_number_float()) {
-            constexpr std::int64_t kNone = -1;
-            const auto id = JsonField::Integer(json, "landId", kNone);
-            if (id >= 0) record.landId = id;
-        }
-    }
+    record.landId = ExactId(json, "landId");
+    if (json.contains("landId")) record.landIdText = json["landId"].dump();
     record.isDefaultLand = JsonField::Flag(json, "isDefaultLand");
     if (json.contains("status")) record.status = JsonField::Integer(json, "status");
     const Json& land = JsonField::Member(json, "land");

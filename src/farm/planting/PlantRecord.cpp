@@ -1,20 +1,9 @@
 #include "farm/planting/PlantRecord.h"
 
 #include "farm/board/JsonField.h"
+#include "farm/planting/ExactId.h"
 
 using JsonField::Json;
-
-namespace {
-
-// An id member read with all its digits; none when absent, a float, negative or not a number.
-std::optional<std::int64_t> ExactId(const Json& json, const char* key) {
-    if (!json.contains(key) || json[key].is_number_float()) return std::nullopt;
-    const auto id = JsonField::Integer(json, key, -1);
-    if (id < 0) return std::nullopt;
-    return id;
-}
-
-}  // namespace
 
 void from_json(const Json& json, PlantRecord& record) {
     record = PlantRecord{};
