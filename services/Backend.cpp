@@ -1,5 +1,6 @@
 #include "services/Backend.h"
 
+#include "services/AssetEndpoints.h"
 #include "services/FarmEndpoints.h"
 #include "services/LoginEndpoints.h"
 #include "services/ServiceLog.h"
@@ -39,6 +40,7 @@ Backend::Backend(World seed, const ServerClock& clock, BackendOptions options)
       tokens_(random_, options_.accessTokenLifetime) {
     AddLoginEndpoints(router_);
     AddFarmEndpoints(router_);
+    AddAssetEndpoints(router_);
 }
 
 std::string Backend::PatternFor(std::string_view method, std::string_view path) const {

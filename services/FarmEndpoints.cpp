@@ -4,26 +4,15 @@
 #include "services/FarmJson.h"
 #include "services/FarmListQuery.h"
 #include "services/FieldReader.h"
+#include "services/JsonBody.h"
 #include "services/StatusCodes.h"
 
 namespace services {
 
 namespace {
 
-Reply BadRequest(const std::string& why) {
-    return Envelope(status::kBadRequest, {{"message", why}});
-}
-
 FarmWorld FarmsOf(EndpointContext& context, const ApiRequest& request) {
     return FarmWorld(*request.player, context.clock.Now());
-}
-
-// The JSON body of an action, or a refusal naming what is wrong with it.
-std::optional<Reply> ReadBody(const ApiRequest& request, nlohmann::json& body) {
-    body = nlohmann::json::parse(request.body, nullptr, false);
-    if (body.is_discarded()) return BadRequest("body is not JSON");
-    if (!body.is_object()) return BadRequest("body must be a JSON object");
-    return std::nullopt;
 }
 
 Reply ListFarms(EndpointContext& context, const ApiRequest& request) {
@@ -68,7 +57,7 @@ Reply Deactivate(EndpointContext& context, const ApiRequest& request) {
 
 Reply ApplyTool(EndpointContext& context, const ApiRequest& request) {
     nlohmann::json body;
-    if (auto refused = ReadBody(request, body)) return *refused;
+    if (auto refused = ReadJsonBody(request, body)) return *refused;
     FieldReader reader(body, "body");
     std::string farmId;
     int toolId = 0;
@@ -80,7 +69,7 @@ Reply ApplyTool(EndpointContext& context, const ApiRequest& request) {
 
 Reply RemovePlant(EndpointContext& context, const ApiRequest& request) {
     nlohmann::json body;
-    if (auto refused = ReadBody(request, body)) return *refused;
+    if (auto refused = ReadJsonBody(request, body)) return *refused;
     FieldReader reader(body, "body");
     std::string farmId;
     if (!reader.Text("farmId", farmId)) return BadRequest(reader.error());

@@ -9,15 +9,6 @@ nlohmann::json DateJson(const std::optional<TimePoint>& time) {
     return FormatIsoUtc(*time);
 }
 
-nlohmann::json RateJson(const FarmRate& rate) {
-    return {{"le", rate.le}, {"hours", rate.hours}};
-}
-
-std::string PictureUrl(const std::string& url, std::string_view root) {
-    if (root.empty() || url.empty() || url.find("://") != std::string::npos) return url;
-    return std::string(root) + (url.front() == '/' ? url.substr(1) : url);
-}
-
 // The "plant" object: a plant or mother tree with its element, or a sunflower without one.
 nlohmann::json PlantJson(const FarmWorld& world, const Farm& farm, std::string_view pictureRoot) {
     if (const Sunflower* sunflower = world.SunflowerOf(farm)) {
@@ -33,6 +24,22 @@ nlohmann::json PlantJson(const FarmWorld& world, const Farm& farm, std::string_v
 }
 
 }  // namespace
+
+nlohmann::json RateJson(const FarmRate& rate) {
+    return {{"le", rate.le}, {"hours", rate.hours}};
+}
+
+nlohmann::json ActiveToolsJson(const std::vector<ActiveTool>& activeTools) {
+    nlohmann::json tools = nlohmann::json::array();
+    for (const auto& tool : activeTools)
+        tools.push_back({{"type", tool.type}, {"id", tool.id}, {"count", tool.count}});
+    return tools;
+}
+
+std::string PictureUrl(const std::string& url, std::string_view root) {
+    if (root.empty() || url.empty() || url.find("://") != std::string::npos) return url;
+    return std::string(root) + (url.front() == '/' ? url.substr(1) : url);
+}
 
 nlohmann::json ElementsJson(const Elements& e) {
     return {{"fire", int(e.fire)},   {"water", int(e.water)},     {"ice", int(e.ice)},
@@ -55,10 +62,7 @@ nlohmann::json FarmRecordJson(const FarmWorld& world, const Farm& farm,
     record["hasSynergy"] = farm.hasSynergy;
     record["hasCrow"] = farm.hasCrow;
     record["needWater"] = farm.needWater;
-    nlohmann::json tools = nlohmann::json::array();
-    for (const auto& tool : farm.activeTools)
-        tools.push_back({{"type", tool.type}, {"id", tool.id}, {"count", tool.count}});
-    record["activeTools"] = tools;
+    record["activeTools"] = ActiveToolsJson(farm.activeTools);
     record["startTime"] = DateJson(farm.startTime);
     record["harvestTime"] = DateJson(farm.harvestTime);
     record["pausedTime"] = DateJson(farm.pausedTime);

@@ -77,8 +77,16 @@ void SettleFarm(Farm& farm, const FarmRate& rate, TimePoint now) {
 }
 
 void SyncFarmUse(Player& player) {
-    for (auto& land : player.lands)
+    for (auto& land : player.lands) {
         land.totalFarming = {};
+        // A land is in use while any farm stands on it; one for sale stays for sale.
+        if (land.status != 1) {
+            land.status = std::any_of(player.farms.begin(), player.farms.end(),
+                                      [&](const Farm& farm) { return farm.landId == land.landId; })
+                              ? 2
+                              : 0;
+        }
+    }
     for (auto& plant : player.plants)
         if (plant.status == 2) plant.status = 0;
     for (const auto& farm : player.farms) {
@@ -269,6 +277,150 @@ void FarmWorld::Empty(Farm& farm) {
     farm.pausedTime.reset();
     farm.cancelAt.reset();
     SyncFarmUse(player_);
+}
+
+}  // namespace services
+
+namespace services {
+
+namespace {
+
+int FarmsOn(const Player& player, std::int64_t landId) {
+    return int(std::count_if(player.farms.begin(), player.farms.end(),
+                             [&](const Farm& farm) { return farm.landId == landId; }));
+}
+
+bool HasPot(const Farm& farm) {
+    return std::any_of(farm.activeTools.begin(), farm.activeTools.end(),
+                       [](const ActiveTool& tool) { return tool.type == kPotType; });
+}
+
+}  // namespace
+
+std::vector<const Farm*> FarmWorld::EmptyFarms() const {
+    std::vector<const Farm*> list;
+    for (const auto& farm : player_.farms)
+        if (!farm.plantId) list.push_back(&farm);
+    return list;
+}
+
+std::vector<SlotGroup> FarmWorld::FreeSlots() const {
+    std::vector<SlotGroup> groups;
+    for (const auto& land : player_.lands) {
+        if (land.status == 1) continue;
+        const int room =
+            land.capacity.plant + land.capacity.motherTree - FarmsOn(player_, land.landId);
+        if (room > 0) groups.push_back({&land, room});
+    }
+    return groups;
+}
+
+const Land* FarmWorld::FindLand(std::int64_t landId) const {
+    for (const auto& land : player_.lands)
+        if (land.landId == landId) return &land;
+    return nullptr;
+}
+
+bool FarmWorld::HasDefaultLand() const {
+    return std::any_of(player_.lands.begin(), player_.lands.end(),
+                       [](const Land& land) { return land.isDefaultLand; });
+}
+
+std::int64_t FarmWorld::SunflowerFarmId(int sunflowerId) const {
+    // Sunflower farms carry a plant id of their own, of the common rarity class.
+    std::int64_t id = 8800000000000000 + std::int64_t(sunflowerId % 1000) * 100;
+    while (std::any_of(player_.farms.begin(), player_.farms.end(),
+                       [&](const Farm& farm) { return farm.plantId == id; })) {
+        ++id;
+    }
+    return id;
+}
+
+int FarmWorld::Sow(const Land& land, const Seedling& seedling, Farm& farm, int& plantType) {
+    plantType = 1;
+    Sunflower* sunflower = nullptr;
+    Plant* plant = nullptr;
+    if (seedling.sunflowerId) {
+        for (auto& owned : player_.sunflowers)
+            if (owned.sunflowerId == *seedling.sunflowerId) sunflower = &owned;
+        if (sunflower == nullptr || sunflower->usages <= 0) return status::kSunflowerNotFound;
+    } else if (seedling.plantId) {
+        for (auto& owned : player_.plants)
+            if (owned.plantId == *seedling.plantId) plant = &owned;
+        if (plant == nullptr) return status::kPlantNotFound;
+        if (plant->status != 0) return status::kPlantInUse;
+        if (plant->type != 1) plantType = 2;
+    } else {
+        return status::kBadRequest;
+    }
+    const bool motherTree = plantType == 2;
+    const int held = motherTree ? land.totalFarming.motherTree : land.totalFarming.plant;
+    const int room = motherTree ? land.capacity.motherTree : land.capacity.plant;
+    if (held >= room) return status::kLandFull;
+
+    if (sunflower != nullptr) {
+        --sunflower->usages;
+        farm.sunflowerId = sunflower->sunflowerId;
+        farm.plantId = SunflowerFarmId(sunflower->sunflowerId);
+    } else {
+        farm.plantId = plant->plantId;
+    }
+    if (HasPot(farm)) {
+        const auto rate = RateOf(player_, farm);
+        farm.stage = kStageFarming;
+        farm.startTime = now_;
+        farm.harvestTime = now_ + std::chrono::hours(rate ? std::max(rate->hours, 0) : 0);
+    }
+    return status::kOk;
+}
+
+int FarmWorld::CreateFarm(std::int64_t landId, const Seedling& seedling, std::string farmId,
+                          int& plantType) {
+    const Land* land = FindLand(landId);
+    if (land == nullptr || land->status == 1) return status::kLandNotFound;
+    const auto groups = FreeSlots();
+    if (std::none_of(groups.begin(), groups.end(),
+                     [&](const SlotGroup& group) { return group.land == land; })) {
+        return status::kLandFull;
+    }
+    Farm farm;
+    farm.id = std::move(farmId);
+    farm.landId = landId;
+    const int code = Sow(*land, seedling, farm, plantType);
+    if (code != status::kOk) return code;
+    player_.farms.push_back(std::move(farm));
+    SyncFarmUse(player_);
+    return status::kOk;
+}
+
+int FarmWorld::AddPlant(std::int64_t landId, std::string_view farmId, const Seedling& seedling) {
+    Farm* farm = Find(farmId);
+    if (farm == nullptr || farm->landId != landId) return status::kFarmNotFound;
+    if (farm->plantId) return status::kLandFull;
+    const Land* land = FindLand(landId);
+    if (land == nullptr || land->status == 1) return status::kLandNotFound;
+    int plantType = 1;
+    const int code = Sow(*land, seedling, *farm, plantType);
+    if (code != status::kOk) return code;
+    SyncFarmUse(player_);
+    return status::kOk;
+}
+
+int FarmWorld::CleanLand(std::int64_t landId) {
+    if (FindLand(landId) == nullptr) return status::kLandNotFound;
+    std::erase_if(player_.farms, [&](const Farm& farm) { return farm.landId == landId; });
+    SyncFarmUse(player_);
+    return status::kOk;
+}
+
+int FarmWorld::ClaimDefaultLand() {
+    if (HasDefaultLand()) return status::kDefaultLandClaimed;
+    Land land;
+    land.landId = 0;
+    land.isDefaultLand = true;
+    land.capacity = {5, 0};
+    player_.lands.insert(player_.lands.begin(), land);
+    return status::kOk;
 }
 
 }  // namespace services

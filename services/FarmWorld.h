@@ -49,9 +49,22 @@ std::optional<FarmRate> RateOf(const Player& player, const Farm& farm);
 // Time running backwards undoes nothing.
 void SettleFarm(Farm& farm, const FarmRate& rate, TimePoint now);
 
-// Derives what follows from the farms: each land's "totalFarming" and each plant's status (2 while
+// Derives what follows from the farms: each land's "totalFarming" and status (2 while a farm
+// stands on it, else 0, unless it is for sale) and each plant's status (2 while
 // it grows on a farm, else 0 when it was 2).
 void SyncFarmUse(Player& player);
+
+// What goes into a slot: a plant or mother tree by its id, or a sunflower kind.
+struct Seedling {
+    std::optional<std::int64_t> plantId;
+    std::optional<int> sunflowerId;
+};
+
+// The free slots of one land: places where no farm stands yet.
+struct SlotGroup {
+    const Land* land = nullptr;
+    int totalAvailable = 0;
+};
 
 // One player's farms at one moment of the services' clock (taken to the whole second, so every
 // date it writes ends in ".000Z"). Making it settles every farm up to that moment; its changes keep
@@ -84,8 +97,29 @@ public:
     // The same for the dead plant of a cancelled farm.
     int RemovePlant(std::string_view farmId);
 
+    // Farms that hold no plant, in the player's order.
+    std::vector<const Farm*> EmptyFarms() const;
+    // Each land (not for sale) with room for more farms, in the player's order.
+    std::vector<SlotGroup> FreeSlots() const;
+    const Land* FindLand(std::int64_t landId) const;
+    bool HasDefaultLand() const;
+
+    // Makes a new farm `farmId` on a free slot of the land with the seedling in it; `plantType`
+    // is 1 for a plant or sunflower, 2 for a mother tree. A sunflower spends one of its uses.
+    int CreateFarm(std::int64_t landId, const Seedling& seedling, std::string farmId,
+                   int& plantType);
+    // Puts the seedling into the land's farm that holds no plant; a farm with pots starts growing.
+    int AddPlant(std::int64_t landId, std::string_view farmId, const Seedling& seedling);
+    // Removes every farm of the land; what grew there is lost.
+    int CleanLand(std::int64_t landId);
+    // The free starter land at 0,0, once per player.
+    int ClaimDefaultLand();
+
 private:
     void Empty(Farm& farm);
+    // Checks that the seedling can go onto the land and fills `farm` with it.
+    int Sow(const Land& land, const Seedling& seedling, Farm& farm, int& plantType);
+    std::int64_t SunflowerFarmId(int sunflowerId) const;
 
     Player& player_;
     TimePoint now_;

@@ -22,4 +22,12 @@ constexpr int kToolNotFound = 340;      // a tool id outside the shop's tools (o
 constexpr int kToolNotNeeded =
     341;  // water on a farm that is not thirsty, a crow tool without crow
 
+// Land and planting refusals.
+constexpr int kLandNotFound = 310;        // no land of the player's has that id (or it is for sale)
+constexpr int kLandFull = 311;            // no free slot of that kind left on the land
+constexpr int kDefaultLandClaimed = 312;  // the starter land was claimed before
+constexpr int kPlantNotFound = 320;       // no plant of the player's has that id
+constexpr int kPlantInUse = 321;          // the plant grows on a farm or is for sale
+constexpr int kSunflowerNotFound = 330;   // no sunflower of the player's, or none of its uses left
+
 }  // namespace services::status

@@ -37,8 +37,13 @@ TEST(ServicesFarmSeed, DemoPlayerHasAFarmOfEveryKind) {
     EXPECT_EQ(stages, (std::set<std::string>{"new", "farming", "paused", "cancelled"}));
     EXPECT_TRUE(crow && thirsty && harvestable && emptySlot && sunflower && beyondDoubles);
 
-    // Plants on farms are in use and counted on their lands.
+    // Plants on farms are in use and counted on their lands; two are seeded for sale.
+    const std::set<std::int64_t> forSale = {3100008012000031, 9007199900000007};
     for (const auto& plant : demo->plants) {
+        if (forSale.count(plant.plantId)) {
+            EXPECT_EQ(plant.status, 1) << plant.plantId;
+            continue;
+        }
         const bool planted = std::any_of(
             demo->farms.begin(), demo->farms.end(),
             [&](const Farm& f) { return !f.sunflowerId && f.plantId == plant.plantId; });
