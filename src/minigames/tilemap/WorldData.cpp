@@ -71,6 +71,7 @@ void AppendCells(std::string& out, const char* key, const std::vector<TileData>&
 
 // Shortest text that reads back as the same float ("0" for zero).
 void AppendFloat(std::string& out, const char* key, float value) {
+    if (value == 0) value = 0;  // "-0" would read back as the integer 0
     char buffer[32];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     out += '"';
