@@ -1,6 +1,10 @@
 #include "engine/world/Tilemap.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -24,17 +28,28 @@ CellBounds Tilemap::cellBounds() const {
         minY = std::min(minY, cell.second);
         maxY = std::max(maxY, cell.second);
     }
-    return {{minX, minY, 0}, {maxX - minX + 1, maxY - minY + 1, 1}};
+    // Cells at both ends of the integers span more than an int holds: the size saturates.
+    auto span = [](int low, int high) {
+        std::int64_t size = std::int64_t(high) - low + 1;
+        return int(std::min<std::int64_t>(size, std::numeric_limits<int>::max()));
+    };
+    return {{minX, minY, 0}, {span(minX, maxX), span(minY, maxY), 1}};
 }
 
 std::vector<std::shared_ptr<const TileBase>> Tilemap::GetTilesBlock(
     const CellBounds& bounds) const {
     std::vector<std::shared_ptr<const TileBase>> block;
     if (bounds.size.x <= 0 || bounds.size.y <= 0) return block;
-    block.reserve(static_cast<size_t>(bounds.size.x) * static_cast<size_t>(bounds.size.y));
-    for (int y = 0; y < bounds.size.y; ++y) {
-        for (int x = 0; x < bounds.size.x; ++x)
-            block.push_back(GetTile({bounds.position.x + x, bounds.position.y + y, 0}));
+    const auto cells = std::int64_t(bounds.size.x) * bounds.size.y;
+    if (cells > kLargestBlock) {
+        Log::Warning("Tilemap: a block of " + std::to_string(cells) +
+                     " cells is too large to read");
+        return block;
+    }
+    block.reserve(static_cast<size_t>(cells));
+    for (std::int64_t y = 0; y < bounds.size.y; ++y) {
+        for (std::int64_t x = 0; x < bounds.size.x; ++x)
+            block.push_back(GetTile({int(bounds.position.x + x), int(bounds.position.y + y), 0}));
     }
     return block;
 }

@@ -39,7 +39,9 @@ public:
 
     // The smallest box around the set cells (empty: zero size at the origin).
     CellBounds cellBounds() const;
-    // The cells of `bounds`, x fastest then y, null where no tile is set.
+    // The cells of `bounds`, x fastest then y, null where no tile is set; empty (with a warning)
+    // for a block of more than kLargestBlock cells.
+    static constexpr long long kLargestBlock = 1 << 24;
     std::vector<std::shared_ptr<const TileBase>> GetTilesBlock(const CellBounds& bounds) const;
 
     std::string typeName() const override { return "Tilemap"; }

@@ -22,9 +22,10 @@ WorldData CreateMapDemo::ReadTilemap() const {
     if (!tilemap) return map;
     engine::CellBounds bounds = tilemap->cellBounds();
     auto block = tilemap->GetTilesBlock(bounds);
+    if (block.empty()) return map;
     for (int c = 0; c < bounds.size.x; ++c) {
         for (int r = 0; r < bounds.size.y; ++r) {
-            const auto& asset = block[size_t(c + r * bounds.size.x)];
+            const auto& asset = block[size_t(c) + size_t(r) * size_t(bounds.size.x)];
             if (asset) map.data.push_back({c, r, 0, KindNamed(asset->name), 0});
         }
     }
