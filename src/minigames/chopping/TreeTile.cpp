@@ -1,0 +1,5 @@
+#include "minigames/chopping/TreeTile.h"
+
+std::string TreeTile::typeName() const {
+    return "TreeTile";
+}

@@ -1,0 +1,5 @@
+#include "minigames/tilemap/Tile.h"
+
+std::string Tile::typeName() const {
+    return "Tile";
+}
