@@ -1,5 +1,7 @@
 // The main of every test executable: each process gets a home folder of its own, so suites that
-// run side by side never share a preference file, a secret store or a cache.
+// run side by side never share a preference file, a secret store or a cache. Suites that link
+// the engine fail a test on a scene builder's missing reference; suites that link the game start
+// each test on a fresh player model (see tessel_test_suite).
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -8,8 +10,21 @@
 #include <string>
 #include <system_error>
 
+#ifdef TESSEL_TEST_WIRING_CHECK
+#include "support/WiringCheck.h"
+#endif
+#ifdef TESSEL_TEST_MODEL_RESET
+#include "support/ModelReset.h"
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+#ifdef TESSEL_TEST_WIRING_CHECK
+    gametest::InstallWiringCheck();
+#endif
+#ifdef TESSEL_TEST_MODEL_RESET
+    gametest::InstallModelReset();
+#endif
 
     std::string base = std::filesystem::temp_directory_path() / "tessel-test-XXXXXX";
     char* made = mkdtemp(base.data());

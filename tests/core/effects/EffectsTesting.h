@@ -27,10 +27,6 @@
 
 namespace effects_test {
 
-inline std::filesystem::path ArtifactsDir() {
-    return gametest::ArtifactsFolder("effects");
-}
-
 struct EffectsScene {
     explicit EffectsScene(bool draw = false)
         : audio(std::filesystem::path(TESSEL_ASSETS_DIR) / "sounds",
@@ -72,7 +68,7 @@ struct EffectsScene {
     void Run(double seconds) { test.Run(seconds); }
     double Now() { return test.clock().Now(); }
     void Save(const std::string& name) {
-        gametest::SaveFrame(renderer.get(), ArtifactsDir(), name);
+        gametest::SaveFrame(renderer.get(), gametest::ArtifactsFolder("effects"), name);
     }
 
     engine::TestEngine test;

@@ -26,14 +26,6 @@
 
 namespace apptest {
 
-inline std::filesystem::path ArtifactsDir() {
-    return gametest::ArtifactsFolder("app");
-}
-
-static_assert(gametest::kAppCanvas.x == AppLook::kReferenceResolution.x &&
-                  gametest::kAppCanvas.y == AppLook::kReferenceResolution.y,
-              "the test canvas is the app's");
-
 struct AppUi {
     explicit AppUi(bool draw = false)
         : audio(std::filesystem::path(TESSEL_ASSETS_DIR) / "sounds",
@@ -62,7 +54,7 @@ struct AppUi {
     void Run(double seconds) { test.Run(seconds); }
     double Now() { return test.clock().Now(); }
     void Save(const std::string& name) {
-        gametest::SaveFrame(renderer.get(), ArtifactsDir(), name);
+        gametest::SaveFrame(renderer.get(), gametest::ArtifactsFolder("app"), name);
     }
 
     engine::TestEngine test;
