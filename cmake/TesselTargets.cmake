@@ -34,8 +34,10 @@ function(tessel_library name)
     target_link_libraries(${name} PUBLIC tessel_options ${ARG_DEPS})
 endfunction()
 
-# Environment every test runs in: no display, no sound card, a private home.
+# Environment every test runs in: no display, no sound card, a private home. Tests added with
+# add_test take it as their ENVIRONMENT; GoogleTest suites get the same from tests/support/TestMain.
 set(TESSEL_TEST_HOME ${PROJECT_BINARY_DIR}/test-home)
+file(MAKE_DIRECTORY ${TESSEL_TEST_HOME})
 set(TESSEL_TEST_ENV
     "SDL_VIDEODRIVER=dummy"
     "SDL_AUDIODRIVER=dummy"
@@ -78,13 +80,15 @@ function(tessel_test_suite name)
         target_link_libraries(${name} PRIVATE tessel_test_support)
         target_compile_definitions(${name} PRIVATE TESSEL_TEST_WIRING_CHECK)
     endif()
-    file(MAKE_DIRECTORY ${TESSEL_TEST_HOME})
-    # The list must reach each test whole: escape its separators for the discovery script.
-    string(REPLACE ";" "\\;" _env "${TESSEL_TEST_ENV}")
+    # The test main gives each process the test environment itself (a list-valued ENVIRONMENT
+    # does not survive test discovery: only its first entry would reach a test), so a suite run
+    # by hand behaves as under ctest.
+    target_compile_definitions(${name} PRIVATE
+        TESSEL_TEST_ARTIFACTS_DIR="${PROJECT_BINARY_DIR}/artifacts")
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 300)
+        PROPERTIES TIMEOUT 300)
 endfunction()
 
 # tessel_benchmark(NAME DIR <folder> [DEPS ...]): one Google Benchmark executable.
