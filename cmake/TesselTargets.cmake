@@ -34,8 +34,10 @@ function(tessel_library name)
     target_link_libraries(${name} PUBLIC tessel_options ${ARG_DEPS})
 endfunction()
 
-# Environment every test runs in: no display, no sound card, a private home.
+# Environment every test runs in: no display, no sound card, a private home. Tests added with
+# add_test take it as their ENVIRONMENT; GoogleTest suites get the same from tests/support/TestMain.
 set(TESSEL_TEST_HOME ${PROJECT_BINARY_DIR}/test-home)
+file(MAKE_DIRECTORY ${TESSEL_TEST_HOME})
 set(TESSEL_TEST_ENV
     "SDL_VIDEODRIVER=dummy"
     "SDL_AUDIODRIVER=dummy"
@@ -48,7 +50,9 @@ set(TESSEL_TEST_ENV
     "TESSEL_ARTIFACTS_DIR=${PROJECT_BINARY_DIR}/artifacts")
 
 # tessel_test_suite(NAME DIR <folder> [DEPS ...]): one GoogleTest executable of every .cpp
-# under the folder, each test registered with CTest.
+# under the folder, each test registered with CTest. A suite that links the engine (an engine
+# part, the game or the stand-in services) fails a test on a scene builder's missing reference;
+# one that links the game also starts each test on a fresh player model (tests/support).
 function(tessel_test_suite name)
     cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
@@ -58,13 +62,33 @@ function(tessel_test_suite name)
     add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE tessel_options ${ARG_DEPS} GTest::gtest GTest::gmock)
-    file(MAKE_DIRECTORY ${TESSEL_TEST_HOME})
-    # The list must reach each test whole: escape its separators for the discovery script.
-    string(REPLACE ";" "\\;" _env "${TESSEL_TEST_ENV}")
+    set(_engine OFF)
+    set(_game OFF)
+    foreach(_dep ${ARG_DEPS})
+        if(_dep MATCHES "^tessel_(engine|game|services)")
+            set(_engine ON)
+        endif()
+        if(_dep STREQUAL "tessel_game")
+            set(_game ON)
+        endif()
+    endforeach()
+    if(_game)
+        target_link_libraries(${name} PRIVATE tessel_test_game_support)
+        target_compile_definitions(${name} PRIVATE TESSEL_TEST_MODEL_RESET)
+    endif()
+    if(_engine)
+        target_link_libraries(${name} PRIVATE tessel_test_support)
+        target_compile_definitions(${name} PRIVATE TESSEL_TEST_WIRING_CHECK)
+    endif()
+    # The test main gives each process the test environment itself (a list-valued ENVIRONMENT
+    # does not survive test discovery: only its first entry would reach a test), so a suite run
+    # by hand behaves as under ctest.
+    target_compile_definitions(${name} PRIVATE
+        TESSEL_TEST_ARTIFACTS_DIR="${PROJECT_BINARY_DIR}/artifacts")
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 300)
+        PROPERTIES TIMEOUT 300)
 endfunction()
 
 # tessel_benchmark(NAME DIR <folder> [DEPS ...]): one Google Benchmark executable.

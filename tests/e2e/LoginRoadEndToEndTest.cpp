@@ -3,7 +3,6 @@
 // libqrencode as its gallery pick, and the test reads what the services saw, the game's log
 // file and its last frame.
 #include <gtest/gtest.h>
-#include <qrencode.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,47 +18,19 @@
 #include "engine/device/ChildProcess.h"
 #include "engine/render/Image.h"
 #include "services/Server.h"
+#include "support/DemoPlayer.h"
+#include "support/QrPictures.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kDemoRefreshToken = "tessel-demo-refresh-token";
+using gametest::kDemoRefreshToken;
+using gametest::MakeQrPicture;
 const std::vector<std::string> kRoad = {"POST get-token-from-rt", "GET farm-status",
                                         "GET weather-today"};
 // The farm board's own requests once it shows; they arrive in any order.
 const std::multiset<std::string> kBoard = {"GET farming-stats", "GET my-tools", "GET v2/farms/"};
-
-// Dark modules of 8 pixels; `dithered` draws them as a one-pixel checkerboard, readable only
-// once the picture is halved.
-engine::Image QrPicture(const std::string& text, bool dithered = false) {
-    constexpr int kModule = 8, kMargin = 4;
-    QRcode* code = QRcode_encodeString(text.c_str(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);
-    if (!code) throw std::runtime_error("qrencode failed");
-    const int side = (code->width + 2 * kMargin) * kModule;
-    engine::Image out(side, side);
-    out.Fill({255, 255, 255, 255});
-    for (int y = 0; y < code->width * kModule; ++y) {
-        for (int x = 0; x < code->width * kModule; ++x) {
-            if (!(code->data[(y / kModule) * code->width + x / kModule] & 1)) continue;
-            const int px = x + kMargin * kModule, py = y + kMargin * kModule;
-            if (!dithered || (px + py) % 2 == 0) out.SetPixel(px, py, {0, 0, 0, 255});
-        }
-    }
-    QRcode_free(code);
-    return out;
-}
-
-engine::Image NoisePicture() {
-    std::mt19937 random(5);
-    engine::Image out(320, 320);
-    for (int y = 0; y < out.Height(); ++y)
-        for (int x = 0; x < out.Width(); ++x) {
-            auto v = static_cast<uint8_t>(random() & 0xFF);
-            out.SetPixel(x, y, {v, v, v, 255});
-        }
-    return out;
-}
 
 struct GameRun {
     int exitCode = -1;
@@ -194,7 +164,7 @@ protected:
 };
 
 TEST_F(LoginRoadEndToEnd, AnAdmittedPlayerReachesTheFarmBoard) {
-    GameRun run = Play(8, Save(QrPicture(kDemoRefreshToken), "demo"));
+    GameRun run = Play(8, Save(MakeQrPicture(kDemoRefreshToken), "demo"));
     EXPECT_EQ(run.exitCode, 0);
     ExpectRoadThenBoard();
     auto requests = server->requests().Entries();
@@ -213,7 +183,7 @@ TEST_F(LoginRoadEndToEnd, AnAdmittedPlayerReachesTheFarmBoard) {
 
 TEST_F(LoginRoadEndToEnd, AClosedGroupShowsTheWaitingPanel) {
     SetGate(0, 600);
-    GameRun run = Play(3, Save(QrPicture(kDemoRefreshToken), "demo"));
+    GameRun run = Play(3, Save(MakeQrPicture(kDemoRefreshToken), "demo"));
     EXPECT_EQ(Paths(), kRoad);
     EXPECT_TRUE(Dimmed(run.screenshot));
     EXPECT_FALSE(ShowsFarmBoard(run.screenshot));
@@ -226,7 +196,7 @@ TEST_F(LoginRoadEndToEnd, AClosedGroupShowsTheWaitingPanel) {
 TEST_F(LoginRoadEndToEnd, TheWaitingPanelAsksAgainWhenItsCountdownEnds) {
     SetGate(0, -117);  // the countdown runs 3 s
     bool opened = false;
-    GameRun run = Play(12, Save(QrPicture(kDemoRefreshToken), "demo"), [&] {
+    GameRun run = Play(12, Save(MakeQrPicture(kDemoRefreshToken), "demo"), [&] {
         // The group opens while the panel counts.
         if (!opened && Count("GET weather-today") == 1) {
             SetGate(1, std::nullopt);
@@ -239,7 +209,7 @@ TEST_F(LoginRoadEndToEnd, TheWaitingPanelAsksAgainWhenItsCountdownEnds) {
 }
 
 TEST_F(LoginRoadEndToEnd, TheNextStartLogsInBySavedTokenAndCountsDownOnTheLoginScreen) {
-    GameRun first = Play(8, Save(QrPicture(kDemoRefreshToken), "demo"));
+    GameRun first = Play(8, Save(MakeQrPicture(kDemoRefreshToken), "demo"));
     ASSERT_TRUE(ShowsFarmBoard(first.screenshot));
     server->requests().Clear();
 
@@ -256,7 +226,7 @@ TEST_F(LoginRoadEndToEnd, TheNextStartLogsInBySavedTokenAndCountsDownOnTheLoginS
 
 TEST_F(LoginRoadEndToEnd, ANewerServerVersionShowsTheUpdateDialog) {
     SetGate(1, std::nullopt, "2.6.4");
-    GameRun run = Play(3, Save(QrPicture(kDemoRefreshToken), "demo"));
+    GameRun run = Play(3, Save(MakeQrPicture(kDemoRefreshToken), "demo"));
     EXPECT_EQ(Paths(), kRoad);
     EXPECT_NE(run.log.find("A newer version is out: \"2.6.4\""), std::string::npos) << run.log;
     EXPECT_TRUE(Dimmed(run.screenshot));
@@ -264,7 +234,7 @@ TEST_F(LoginRoadEndToEnd, ANewerServerVersionShowsTheUpdateDialog) {
 }
 
 TEST_F(LoginRoadEndToEnd, APictureWithoutACodeFailsAfterTheHalfSizeRetry) {
-    GameRun run = Play(2, Save(NoisePicture(), "noise"));
+    GameRun run = Play(2, Save(gametest::NoisePicture(320, 320, 5), "noise"));
     EXPECT_TRUE(Paths().empty());
     EXPECT_NE(run.log.find("Try to scale texture to 50%: "), std::string::npos);
     EXPECT_NE(run.log.find("Read QRCode Failed!"), std::string::npos);
@@ -272,7 +242,7 @@ TEST_F(LoginRoadEndToEnd, APictureWithoutACodeFailsAfterTheHalfSizeRetry) {
 }
 
 TEST_F(LoginRoadEndToEnd, APictureReadableOnlyAtHalfSizeLogsIn) {
-    GameRun run = Play(8, Save(QrPicture(kDemoRefreshToken, true), "dithered"));
+    GameRun run = Play(8, Save(MakeQrPicture(kDemoRefreshToken, {.dithered = true}), "dithered"));
     EXPECT_NE(run.log.find("Try to scale texture to 50%: "), std::string::npos);
     ExpectRoadThenBoard();
     EXPECT_TRUE(ShowsFarmBoard(run.screenshot));

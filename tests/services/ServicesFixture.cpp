@@ -1,17 +1,6 @@
 #include "ServicesFixture.h"
 
-#include <unistd.h>
-
-#include <atomic>
-
 namespace services::testing {
-
-std::filesystem::path TempPath(const std::string& name) {
-    static std::atomic<int> counter{0};
-    return std::filesystem::path(::testing::TempDir()) /
-           ("tessel-services-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + "-" +
-            name);
-}
 
 ServerOptions ServicesTest::TestOptions() {
     ServerOptions options;

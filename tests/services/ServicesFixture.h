@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "services/Server.h"
+#include "support/DemoPlayer.h"
+#include "support/TestFiles.h"
 
 namespace services::testing {
 
@@ -18,11 +20,9 @@ inline TimePoint TestStart() {
     return *ParseIsoUtc("2021-10-05T09:59:00.000Z");
 }
 
-inline constexpr const char* kDemoRefreshToken = "tessel-demo-refresh-token";
-inline constexpr const char* kDemoAddress = "0x5e55e1a0000000000000000000000000000d3e00";
-
-// A fresh file path under the test temp folder.
-std::filesystem::path TempPath(const std::string& name);
+using gametest::kDemoAddress;
+using gametest::kDemoRefreshToken;
+using gametest::TempPath;
 
 // Starts a server in-process (HTTPS, the repository's seed data, the clock standing at TestStart)
 // and talks to it over loopback with cpp-httplib's client, verifying the written certificate.

@@ -18,6 +18,11 @@ UserModel& UserModel::Instance() {
     return model;
 }
 
+void UserModel::Reset() {
+    // A whole fresh model, so that a field added later is reset without a line here.
+    *this = UserModel();
+}
+
 void UserModel::Post(EventID id, int value) {
     // No engine, no bus: a model used outside the app (tools) changes silently.
     if (!engine::Engine::TryCurrent()) return;

@@ -29,6 +29,11 @@ public:
     // The process-wide model, made by the first call and never replaced.
     static UserModel& Instance();
 
+    // Back to a fresh model, every field at once: tokens, filters, farming totals, the hidden
+    // balances and levels, stamina with its regeneration clock, inventory and travel bag. Posts
+    // nothing. Tests run it before each case so that no case sees what another left.
+    void Reset();
+
     std::string AddressWallet;
     std::string Token;          // access token of this login; memory only
     std::string Refresh_Token;  // refresh token of this login
@@ -83,6 +88,9 @@ public:
     bool EnoughMaterial(GatheringItemInventory type, int needAmount) const;
 
 private:
+    UserModel(UserModel&&) = default;
+    UserModel& operator=(UserModel&&) = default;
+
     static void Post(EventID id, int value);
 
     Dravikon::IntMemory userLE_{500};

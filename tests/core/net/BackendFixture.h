@@ -1,12 +1,11 @@
 #pragma once
 // The stand-in services in-process over real HTTPS on a free port, and a test engine whose HTTP
 // client trusts exactly their certificate. The saved login lives in a temporary preference file
-// and a memory secret store; the player model's tokens start empty; the error tables are the
-// app's. The log is captured, and every test ends by checking that no token reached it.
+// and a memory secret store; the player model starts fresh (the test main resets it); the error
+// tables are the app's. The log is captured, and every test ends by checking that no token reached
+// it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,18 +28,14 @@
 #include "engine/storage/Preferences.h"
 #include "services/Server.h"
 #include "services/TimeText.h"
+#include "support/DemoPlayer.h"
+#include "support/TestFiles.h"
 
 namespace nettest {
 
-inline constexpr const char* kDemoRefreshToken = "tessel-demo-refresh-token";
-inline constexpr const char* kDemoAddress = "0x5e55e1a0000000000000000000000000000d3e00";
-
-inline std::filesystem::path TempPath(const std::string& name) {
-    static std::atomic<int> counter{0};
-    return std::filesystem::path(::testing::TempDir()) /
-           ("tessel-net-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + "-" +
-            name);
-}
+using gametest::kDemoAddress;
+using gametest::kDemoRefreshToken;
+using gametest::TempPath;
 
 inline nlohmann::ordered_json ReadJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -53,21 +48,9 @@ inline void LoadAppErrorTables() {
                      ReadJsonFile(errors / "error_message.json"));
 }
 
-inline void ForgetPlayer() {
-    auto& user = Dravik::Tessel::UserModel::Instance();
-    user.Token.clear();
-    user.Refresh_Token.clear();
-    user.AddressWallet.clear();
-    user.Captcha = nullptr;
-    user.IdPlantFilter.clear();
-    user.TypePlantFilter.clear();
-    user.RarityPlantFilter.clear();
-}
-
 class BackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ForgetPlayer();
         ServerTime::Reset();
         Config::Reset();
         LoadAppErrorTables();
@@ -97,7 +80,6 @@ protected:
             for (const auto& secret : secretsSeen)
                 EXPECT_EQ(line.text.find(secret), std::string::npos)
                     << "a token reached the log: " << line.text;
-        ForgetPlayer();
         ServerTime::Reset();
         Config::Reset();
         ErrorTables::Clear();

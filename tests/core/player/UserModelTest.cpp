@@ -9,6 +9,8 @@
 #include "core/player/PlayerTesting.h"
 #include "core/player/UserModel.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using Dravik::Tessel::InventoryItem;
@@ -141,6 +143,97 @@ TEST_F(UserModelTest, MaterialAmounts) {
     EXPECT_TRUE(model.EnoughMaterial(G::CommonLog, 3));
     EXPECT_FALSE(model.EnoughMaterial(G::CommonLog, 4));
     EXPECT_TRUE(model.EnoughMaterial(G::LE, 250));
+}
+
+// Every field of a model, the hidden numbers read out (the stamina as stored: a read would
+// regenerate it).
+nlohmann::json Fields(UserModel& m) {
+    auto optional = [](const auto& value) { return value ? nlohmann::json(*value) : nullptr; };
+    nlohmann::json numbers;
+    for (const auto& number : kNumbers)
+        numbers[number.name] = number.read(m);
+    return {{"AddressWallet", m.AddressWallet},
+            {"Token", m.Token},
+            {"Refresh_Token", m.Refresh_Token},
+            {"FarmingStats", optional(m.FarmingStats)},
+            {"Captcha", m.Captcha},
+            {"TypePlantFilter", m.TypePlantFilter},
+            {"RarityPlantFilter", m.RarityPlantFilter},
+            {"IdPlantFilter", m.IdPlantFilter},
+            {"maxStamina", static_cast<int>(m.Stamina.maxStamina)},
+            {"regenPerH", m.Stamina.regenPerH},
+            {"gathering", m.Stamina.gathering},
+            {"updateTime", m.Stamina.updateTime.ToIsoString()},
+            {"floatStaminaRedundancy", m.Stamina.floatStaminaRedundancy},
+            {"ChoppingExp", static_cast<int>(m.ChoppingExp)},
+            {"FishingExp", static_cast<int>(m.FishingExp)},
+            {"MiningExp", static_cast<int>(m.MiningExp)},
+            {"userInventory", optional(m.userInventory)},
+            {"userTravelBag", optional(m.userTravelBag)},
+            {"numbers", numbers}};
+}
+
+// Sets every field away from a fresh model's value.
+void Dirty(UserModel& m) {
+    m.AddressWallet = "0xabc";
+    m.Token = "access";
+    m.Refresh_Token = "refresh";
+    m.FarmingStats = UserFarmingStats{1, 2, 3, 4, 5, 6};
+    m.Captcha = {{"id", 7}};
+    m.TypePlantFilter = "fire";
+    m.RarityPlantFilter = "rare";
+    m.IdPlantFilter = "20001234";
+    m.Stamina.regenPerH = 7;
+    m.Stamina.gathering = true;
+    m.Stamina.updateTime = Utc(2030, 1, 1);
+    m.Stamina.floatStaminaRedundancy = 0.25f;
+    int value = 900;
+    for (const auto& number : kNumbers)
+        number.write(m, ++value);
+    m.ChoppingExp = 1;
+    m.FishingExp = 2;
+    m.MiningExp = 3;
+    m.userInventory =
+        UserInventory{UserInventory::kInventorySlots, {InventoryItem{1, 3, G::CommonLog}}};
+    m.userTravelBag =
+        UserInventory{UserInventory::kTravelBagSlots, {InventoryItem{2, 1, G::RareGem}}};
+}
+
+TEST_F(UserModelTest, ResetGivesBackAFreshModelInEveryField) {
+    const nlohmann::json before = Fields(model);
+    Dirty(model);
+    const nlohmann::json dirty = Fields(model);
+    for (const auto& [key, value] : before.items())
+        EXPECT_NE(dirty[key], value) << key << " is not changed by the test";
+
+    ServerTime::InitTimeServer(Utc(2026, 1, 1));
+    Pass(30);
+    posts.clear();
+    model.Reset();
+    UserModel fresh;  // its stamina clock starts now, on the captured server clock
+    EXPECT_EQ(Fields(model), Fields(fresh));
+    EXPECT_EQ(model.Stamina.updateTime, Utc(2026, 1, 1, 0, 0, 30));
+    EXPECT_TRUE(posts.empty());
+}
+
+// The process-wide model against a fresh one, but for the stamina clock: it was made before this
+// test's engine ran its first frame.
+void ExpectFreshInstance(UserModel& fresh) {
+    auto instance = Fields(UserModel::Instance());
+    auto expected = Fields(fresh);
+    instance.erase("updateTime");
+    expected.erase("updateTime");
+    EXPECT_EQ(instance, expected);
+}
+
+// Whichever runs second fails unless the test main resets the process-wide model before each test.
+TEST_F(UserModelTest, EachTestStartsOnAFreshModelA) {
+    ExpectFreshInstance(model);
+    Dirty(UserModel::Instance());
+}
+TEST_F(UserModelTest, EachTestStartsOnAFreshModelB) {
+    ExpectFreshInstance(model);
+    Dirty(UserModel::Instance());
 }
 
 // Whether the bytes hold the value as a 32-bit integer or as its decimal text.

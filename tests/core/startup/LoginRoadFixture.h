@@ -7,7 +7,6 @@
 
 #include "core/net/BackendFixture.h"
 #include "core/startup/LoginDevices.h"
-#include "core/startup/LoginPictures.h"
 #include "core/startup/LoginScene.h"
 #include "core/startup/QRDecodeTest.h"
 #include "core/startup/UIMain.h"
@@ -19,6 +18,8 @@
 #include "engine/device/TestCameraScanner.h"
 #include "engine/device/TestGalleryPicker.h"
 #include "engine/ui/UiSystem.h"
+#include "support/Offscreen.h"
+#include "support/QrPictures.h"
 
 namespace logintest {
 
@@ -51,10 +52,10 @@ protected:
 
     // The player picks this picture from the gallery.
     void PickPicture(const engine::Image& picture, const std::string& name = "qr") {
-        gallery.QueuePick(SavePicture(picture, name));
+        gallery.QueuePick(gametest::SaveTempPicture(picture, name));
         login().OnBtnChose();
     }
-    void PickDemoCode() { PickPicture(MakeQrPicture(nettest::kDemoRefreshToken)); }
+    void PickDemoCode() { PickPicture(gametest::MakeQrPicture(nettest::kDemoRefreshToken)); }
 
     // A farm-status gate, its next group `nextGroupInSeconds` from the stand-in's clock.
     void CloseGate(std::optional<int> nextGroupInSeconds, std::optional<int> inGroup = 2,

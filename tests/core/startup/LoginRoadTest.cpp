@@ -14,8 +14,8 @@
 
 namespace {
 
+using gametest::MakeQrPicture;
 using logintest::LoginRoadTest;
-using logintest::MakeQrPicture;
 using nettest::kDemoRefreshToken;
 
 const std::vector<std::string> kRoad = {"POST get-token-from-rt", "GET farm-status",
@@ -213,7 +213,7 @@ TEST_F(LoginRoadTest, TheForcedReLoginRule) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         test->engine().scenes().DestroyAll();
-        nettest::ForgetPlayer();
+        user().Reset();
         server->requests().Clear();
         preferences->DeleteAll();
         secrets.Set(SavedLogin::kRefreshToken, kDemoRefreshToken);
@@ -289,7 +289,7 @@ TEST_F(LoginRoadTest, ARefreshThatNamesNoTokenIsAnInvalidReplyAndKeepsTheSavedLo
     for (const char* reply : replies) {
         SCOPED_TRACE(reply);
         test->engine().scenes().DestroyAll();
-        nettest::ForgetPlayer();
+        user().Reset();
         server->requests().Clear();
         SaveLogin();
         server->controls().AnswerNotJson("get-token-from-rt", reply);
@@ -321,7 +321,7 @@ TEST_F(LoginRoadTest, TheServerClockReadsTheInstantItsReplyNames) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.currentTime);
         test->engine().scenes().DestroyAll();
-        nettest::ForgetPlayer();
+        user().Reset();
         ServerTime::Reset();
         log.Clear();
         SaveLogin();
@@ -343,7 +343,7 @@ TEST_F(LoginRoadTest, TheServerClockReadsTheInstantItsReplyNames) {
 
 TEST_F(LoginRoadTest, APictureWithoutACodeShowsReadFailedAfterTheHalfSizeRetry) {
     StartApp();
-    PickPicture(logintest::MakeNoisePicture(300, 300), "noise");
+    PickPicture(gametest::NoisePicture(300, 300, 11), "noise");
     EXPECT_EQ(ToastText(), UIScreenLogin::kReadFailed);
     EXPECT_EQ(log.Count("Try to scale texture to 50%: "), 1);
     EXPECT_EQ(log.Count("Permission result: Granted"), 1);
@@ -352,7 +352,7 @@ TEST_F(LoginRoadTest, APictureWithoutACodeShowsReadFailedAfterTheHalfSizeRetry) 
 }
 
 TEST_F(LoginRoadTest, APictureReadableOnlyAtHalfSizeLogsIn) {
-    const auto picture = MakeQrPicture(kDemoRefreshToken, 8, logintest::QrLook::Dithered);
+    const auto picture = MakeQrPicture(kDemoRefreshToken, {.dithered = true});
     ASSERT_FALSE(engine::QrDecoder::Decode(picture));
     ASSERT_TRUE(engine::QrDecoder::Decode(
         UIScreenLogin::Resize(picture, picture.Width() / 2, picture.Height() / 2)));
@@ -369,7 +369,7 @@ TEST_F(LoginRoadTest, APictureDroppedOnTheWindowLogsIn) {
     StartApp();
     // Not a picture: ignored.
     gallery.OnFileDropped("/tmp/notes.txt");
-    gallery.OnFileDropped(logintest::SavePicture(MakeQrPicture(kDemoRefreshToken), "dropped"));
+    gallery.OnFileDropped(gametest::SaveTempPicture(MakeQrPicture(kDemoRefreshToken), "dropped"));
     ASSERT_TRUE(RunUntil([&] { return Active(root->uiScreenFarm.get()); }));
     ASSERT_TRUE(Settle());
     ExpectRoadThenBoard(Paths());

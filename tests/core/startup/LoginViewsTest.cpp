@@ -20,6 +20,7 @@
 #include "engine/device/TestGalleryPicker.h"
 #include "engine/storage/MemorySecretStore.h"
 #include "farm/board/UIScreenFarm.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -29,8 +30,7 @@ class LoginViewsTest : public ::testing::Test {
 protected:
     LoginViewsTest()
         : app(true),
-          preferences(std::filesystem::path(::testing::TempDir()) /
-                      ("tessel-login-views-" + std::to_string(getpid()) + ".json")) {
+          preferences(gametest::TempPath("login-views.json")) {
         preferences.DeleteAll();
         SavedLogin::UseStores(&preferences, &secrets);
         camera = std::make_unique<engine::TestCameraScanner>(app.test.engine());

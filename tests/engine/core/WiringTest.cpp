@@ -1,9 +1,11 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
 #include "engine/core/TestEngine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Wiring.h"
+#include "support/WiringCheck.h"
 
 namespace engine {
 namespace {
@@ -35,10 +37,24 @@ TEST(WiringTest, EachMissingReferenceIsOneErrorNamingItsField) {
     EXPECT_TRUE(wired.complete);
     EXPECT_EQ(log.Count(Wiring::kNotWired), 0);
 
+    gametest::ExpectNotWired expected;  // these lines fail any other test
     auto& half = GameObject::Create("half").AddComponent<Wired>();
     EXPECT_FALSE(half.complete);
     EXPECT_EQ(log.Count(Wiring::kNotWired), 2);
     EXPECT_TRUE(log.Contains("Wired on \"half\": target is not wired"));
+}
+
+// The test main's check: such a line written during a test fails it, unless the test expects it.
+TEST(WiringTest, AMissingReferenceLoggedDuringATestFailsIt) {
+    LogCapture log;
+    EXPECT_NONFATAL_FAILURE(Log::Error("Probe on \"probe\": target is not wired"),
+                            "a scene builder left a reference unset");
+    {
+        gametest::ExpectNotWired expected;
+        Log::Error("Probe on \"probe\": target is not wired");
+    }
+    Log::Error("Probe on \"probe\": something else went wrong");
+    EXPECT_EQ(log.Count(Wiring::kNotWired), 2);
 }
 
 }  // namespace

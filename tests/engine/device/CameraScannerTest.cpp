@@ -24,7 +24,7 @@ protected:
 
 TEST_F(CameraScannerTest, TheFirstCodeIsReportedOnceUntilReset) {
     camera.FeedImage(NoisePicture(120, 120));
-    camera.FeedImage(MakeQrPicture("scan-one"));
+    camera.FeedImage(MakeQrPicture("scan-one", {.moduleSize = 4}));
     camera.Start();
     EXPECT_EQ(camera.state(), CameraState::Scanning);
     test.Frame();
@@ -49,7 +49,7 @@ TEST_F(CameraScannerTest, TheFirstCodeIsReportedOnceUntilReset) {
 
 TEST_F(CameraScannerTest, FramesArriveFromPictureFiles) {
     TestFolder folder;
-    ASSERT_TRUE(MakeQrPicture("from-a-file").SavePng(folder / "qr.png"));
+    ASSERT_TRUE(MakeQrPicture("from-a-file", {.moduleSize = 4}).SavePng(folder / "qr.png"));
     ASSERT_TRUE(camera.FeedPicture(folder / "qr.png"));
     EXPECT_FALSE(camera.FeedPicture(folder / "missing.png"));
     camera.Start();
@@ -70,7 +70,7 @@ TEST_F(CameraScannerTest, TheTorchWorksOnlyWhereThereIsOneAndTheCameraIsOn) {
 
 TEST_F(CameraScannerTest, WithoutACameraStartSaysSo) {
     camera.SetHasCamera(false);
-    camera.FeedImage(MakeQrPicture("never"));
+    camera.FeedImage(MakeQrPicture("never", {.moduleSize = 4}));
     camera.Start();
     test.Frames(2);
     EXPECT_EQ(camera.state(), CameraState::NoCamera);

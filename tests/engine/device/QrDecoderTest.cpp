@@ -20,7 +20,8 @@ TEST(QrDecoderTest, PicturesMadeByQrencodeDecodeToTheirText) {
         {"tiny", 1, 0},                                 // one pixel per module, no quiet zone
     };
     for (const Case& c : cases) {
-        QrDecodeResult result = QrDecoder::Decode(MakeQrPicture(c.text, c.moduleSize, c.margin));
+        QrDecodeResult result = QrDecoder::Decode(
+            MakeQrPicture(c.text, {.moduleSize = c.moduleSize, .margin = c.margin}));
         ASSERT_TRUE(result) << c.text << ": " << result.error;
         EXPECT_EQ(result.text, c.text);
     }
@@ -28,7 +29,7 @@ TEST(QrDecoderTest, PicturesMadeByQrencodeDecodeToTheirText) {
 
 TEST(QrDecoderTest, APhotoLikePictureDecodes) {
     // Scaled by a non-integer factor, slightly turned, off-centre on a grey page with a margin.
-    Image code = MakeQrPicture("photo-token-42", 3, 2);
+    Image code = MakeQrPicture("photo-token-42", {.moduleSize = 3, .margin = 2});
     Image scaled = code.Resized(code.Width() * 13 / 10, code.Height() * 13 / 10);
     Image page(scaled.Width() * 2, scaled.Height() * 2);
     page.Fill({180, 176, 170, 255});
@@ -39,7 +40,7 @@ TEST(QrDecoderTest, APhotoLikePictureDecodes) {
 }
 
 TEST(QrDecoderTest, ACodeOnATransparentBackgroundDecodes) {
-    Image code = MakeQrPicture("clear-background");
+    Image code = MakeQrPicture("clear-background", {.moduleSize = 4});
     for (int y = 0; y < code.Height(); ++y) {
         for (int x = 0; x < code.Width(); ++x) {
             if (code.PixelBytesAt(x, y).r == 255) code.SetPixel(x, y, {0, 0, 0, 0});
@@ -61,7 +62,7 @@ TEST(QrDecoderTest, PicturesWithoutACodeFailWithAReason) {
 }
 
 TEST(QrDecoderTest, ACameraFrameInYuyvDecodes) {
-    Image code = MakeQrPicture("camera-token", 4, 4);
+    Image code = MakeQrPicture("camera-token", {.moduleSize = 4, .margin = 4});
     int w = code.Width(), h = code.Height();
     int stride = w * 2 + 16;  // drivers may pad rows
     std::vector<uint8_t> yuyv(size_t(stride) * h, 0);

@@ -1,44 +1,8 @@
 #include "engine/device/QrPictures.h"
 
-#include <qrencode.h>
-
 #include <cmath>
-#include <random>
-#include <stdexcept>
 
 namespace engine::test {
-
-Image MakeQrPicture(const std::string& text, int moduleSize, int margin) {
-    QRcode* code = QRcode_encodeString(text.c_str(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);
-    if (!code) throw std::runtime_error("qrencode failed");
-    int side = (code->width + 2 * margin) * moduleSize;
-    Image out(side, side);
-    out.Fill({255, 255, 255, 255});
-    for (int y = 0; y < code->width; ++y) {
-        for (int x = 0; x < code->width; ++x) {
-            if (!(code->data[y * code->width + x] & 1)) continue;
-            for (int dy = 0; dy < moduleSize; ++dy) {
-                for (int dx = 0; dx < moduleSize; ++dx)
-                    out.SetPixel((x + margin) * moduleSize + dx, (y + margin) * moduleSize + dy,
-                                 {0, 0, 0, 255});
-            }
-        }
-    }
-    QRcode_free(code);
-    return out;
-}
-
-Image NoisePicture(int width, int height, unsigned seed) {
-    std::mt19937 random(seed);
-    Image out(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            auto v = static_cast<uint8_t>(random() & 0xFF);
-            out.SetPixel(x, y, {v, v, v, 255});
-        }
-    }
-    return out;
-}
 
 Image Rotated(const Image& picture, double degrees, Rgba8 background) {
     Image out(picture.Width(), picture.Height());

@@ -1,16 +1,12 @@
 #pragma once
-// QR pictures made in the test with libqrencode, and the distortions a photo of one has.
-#include <string>
-
+// The distortions a photo of a QR picture has (the pictures themselves: support/QrPictures.h).
 #include "engine/render/Image.h"
+#include "support/QrPictures.h"
 
 namespace engine::test {
 
-// Black modules of `moduleSize` pixels on white, with a quiet zone of `margin` modules.
-Image MakeQrPicture(const std::string& text, int moduleSize = 4, int margin = 4);
-
-// Random grey pixels (a fixed seed).
-Image NoisePicture(int width, int height, unsigned seed = 7);
+using gametest::MakeQrPicture;
+using gametest::NoisePicture;
 
 // `picture` turned by `degrees` about its centre (bilinear), on a canvas of the same size
 // filled with `background`.

@@ -44,7 +44,7 @@ TEST(ImageTest, PngRoundTripsThroughFileAndMemory) {
     Image image(3, 2);
     image.SetPixel(0, 0, kRed);
     image.SetPixel(2, 1, {10, 20, 30, 128});
-    const auto path = ArtifactsDir() / "image_roundtrip.png";
+    const auto path = gametest::ArtifactsFolder("render") / "image_roundtrip.png";
     ASSERT_TRUE(image.SavePng(path));
 
     auto fromFile = Image::LoadFile(path);
@@ -71,7 +71,7 @@ TEST(ImageTest, BadInputGivesAMessageNotACrash) {
     const std::vector<uint8_t> garbage{0x89, 'P', 'N', 'G', 1, 2, 3, 4, 5};
     EXPECT_FALSE(Image::FromBytes(garbage));
     EXPECT_FALSE(Image::FromBytes({}));
-    EXPECT_FALSE(Image().SavePng(ArtifactsDir() / "empty.png"));
+    EXPECT_FALSE(Image().SavePng(gametest::ArtifactsFolder("render") / "empty.png"));
     EXPECT_FALSE(Image().EncodePng());
     EXPECT_FALSE(Image::FromRgba(2, 2, std::vector<uint8_t>(15)));
     EXPECT_EQ(log.Count("Image: "), 5);
@@ -82,7 +82,7 @@ TEST(ImageTest, BadInputGivesAMessageNotACrash) {
 TEST(ImageTest, HugeAnnouncedPicturesAreRefusedBeforeDecoding) {
     // A real PNG whose header is edited to claim 100000 x 100000 pixels.
     Image image(2, 2);
-    const auto path = ArtifactsDir() / "image_small.png";
+    const auto path = gametest::ArtifactsFolder("render") / "image_small.png";
     ASSERT_TRUE(image.SavePng(path));
     std::vector<uint8_t> bytes = ReadBytes(path);
     ASSERT_TRUE(Image::FromBytes(bytes));

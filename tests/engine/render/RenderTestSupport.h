@@ -2,13 +2,13 @@
 // Shared helpers of the render tests: an offscreen renderer, saved frames and pixel checks.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "support/Offscreen.h"
 
 namespace engine::test {
 
@@ -16,27 +16,14 @@ inline std::filesystem::path RenderDataDir() {
     return std::filesystem::path(TESSEL_SOURCE_DIR) / "tests/engine/render/data";
 }
 
-inline std::filesystem::path ArtifactsDir() {
-    const char* dir = std::getenv("TESSEL_ARTIFACTS_DIR");
-    std::filesystem::path root = dir && *dir ? dir : std::filesystem::temp_directory_path();
-    return root / "render";
-}
-
-inline std::unique_ptr<Renderer> MakeOffscreen(int width, int height, float scale = 1) {
-    RendererSettings settings;
-    settings.headless = true;
-    settings.logicalWidth = width;
-    settings.logicalHeight = height;
-    settings.headlessPixelScale = scale;
-    return Renderer::Create(settings);
-}
+using gametest::MakeOffscreen;
 
 // Saves the current frame as <artifacts>/render/<name>.png for a look by eye.
 inline void SaveArtifact(Renderer& renderer, const std::string& name) {
-    EXPECT_TRUE(renderer.SaveFrame(ArtifactsDir() / (name + ".png")));
+    gametest::SaveFrame(&renderer, gametest::ArtifactsFolder("render"), name);
 }
 inline void SaveArtifact(const Image& image, const std::string& name) {
-    EXPECT_TRUE(image.SavePng(ArtifactsDir() / (name + ".png")));
+    gametest::SavePicture(image, gametest::ArtifactsFolder("render"), name);
 }
 
 // Each channel within `tolerance` (bytes) of the expected colour.

@@ -30,7 +30,7 @@ TEST(SpriteCacheTest, LoadsOnceAndSharesTheSprite) {
 }
 
 TEST(SpriteCacheTest, SvgComesBeforePngAndPngIsFound) {
-    const auto root = ArtifactsDir() / "sprite_root";
+    const auto root = gametest::ArtifactsFolder("render") / "sprite_root";
     std::filesystem::create_directories(root / "season");
     Image png(6, 4);
     png.Fill(kGreen);

@@ -1,7 +1,6 @@
 #pragma once
 // A headless UI scene for tests: a test engine, an offscreen renderer the UI draws into every
 // frame, a canvas covering it and the test driver. Pixels are read after a frame.
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,29 +13,20 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTestDriver.h"
+#include "support/Offscreen.h"
 
 namespace engine::ui::testing {
-
-inline std::filesystem::path ArtifactsDir() {
-    const char* dir = std::getenv("TESSEL_ARTIFACTS_DIR");
-    return std::filesystem::path(dir ? dir : "artifacts") / "ui";
-}
 
 struct UiScene {
     explicit UiScene(int width = 240, int height = 320, bool draw = true) : driver(test) {
         test.engine();  // current from here on
         ui = &UiSystem::Current();
         if (draw) {
-            RendererSettings settings;
-            settings.logicalWidth = width;
-            settings.logicalHeight = height;
-            settings.headless = true;
-            renderer = Renderer::Create(settings);
+            renderer = gametest::MakeOffscreen(width, height);
             ui->SetRenderer(renderer.get());
             sprites = std::make_unique<SpriteCache>(*renderer, TESSEL_ASSETS_DIR);
             ui->SetSpriteCache(sprites.get());
-            test.engine().AddHook(
-                FramePhase::Render, [this] { renderer->BeginFrame(background); }, -1000);
+            gametest::ClearEachFrame(test, *renderer, [this] { return background; });
         } else {
             ui->SetScreenSize(Vec2{float(width), float(height)});
         }
@@ -65,7 +55,9 @@ struct UiScene {
     void Frame() { test.Frame(); }
     // A pixel of the last frame, top-left origin.
     Rgba8 Pixel(int x, int y) { return renderer->ReadPixels().PixelBytesAt(x, y); }
-    void Save(const std::string& name) { renderer->SaveFrame(ArtifactsDir() / (name + ".png")); }
+    void Save(const std::string& name) {
+        gametest::SaveFrame(renderer.get(), gametest::ArtifactsFolder("ui"), name);
+    }
 
     TestEngine test;
     UiSystem* ui = nullptr;
@@ -76,10 +68,6 @@ struct UiScene {
     Color background = Color::Black();
 };
 
-// Channels within `tolerance` of each other.
-inline bool Near(Rgba8 a, Rgba8 b, int tolerance = 3) {
-    auto close = [&](int x, int y) { return std::abs(x - y) <= tolerance; };
-    return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b) && close(a.a, b.a);
-}
+using gametest::Near;
 
 }  // namespace engine::ui::testing

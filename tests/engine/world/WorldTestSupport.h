@@ -15,27 +15,18 @@
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldSystem.h"
+#include "support/Offscreen.h"
 
 namespace engine::world_test {
-
-inline std::filesystem::path ArtifactsDir() {
-    const char* dir = std::getenv("TESSEL_ARTIFACTS_DIR");
-    return std::filesystem::path(dir && *dir ? dir : "artifacts") / "world";
-}
 
 struct WorldScene {
     explicit WorldScene(int width = 200, int height = 200, bool draw = true) {
         test.engine();
         world = &WorldSystem::Current();
         if (draw) {
-            RendererSettings settings;
-            settings.logicalWidth = width;
-            settings.logicalHeight = height;
-            settings.headless = true;
-            renderer = Renderer::Create(settings);
+            renderer = gametest::MakeOffscreen(width, height);
             world->SetRenderer(renderer.get());
-            test.engine().AddHook(
-                FramePhase::Render, [this] { renderer->BeginFrame(background); }, -1000);
+            gametest::ClearEachFrame(test, *renderer, [this] { return background; });
         } else {
             world->SetScreenSize(Vec2{float(width), float(height)});
         }
@@ -69,7 +60,7 @@ struct WorldScene {
     // A pixel of the last frame, top-left origin.
     Rgba8 Pixel(int x, int y) { return renderer->ReadPixels().PixelBytesAt(x, y); }
     void Save(const std::string& name) {
-        EXPECT_TRUE(renderer->SaveFrame(ArtifactsDir() / (name + ".png")));
+        gametest::SaveFrame(renderer.get(), gametest::ArtifactsFolder("world"), name);
     }
 
     TestEngine test;
@@ -79,10 +70,7 @@ struct WorldScene {
     Color background = Color::Black();
 };
 
-inline bool Near(Rgba8 a, Rgba8 b, int tolerance = 3) {
-    auto close = [&](int x, int y) { return std::abs(x - y) <= tolerance; };
-    return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b) && close(a.a, b.a);
-}
+using gametest::Near;
 
 inline ::testing::AssertionResult VecNear(Vec3 got, Vec3 expected, float tolerance = 1e-3f) {
     if (std::abs(got.x - expected.x) <= tolerance && std::abs(got.y - expected.y) <= tolerance &&

@@ -41,10 +41,6 @@ namespace boardtest {
 
 using Json = nlohmann::ordered_json;
 
-inline std::filesystem::path ArtifactsDir() {
-    return gametest::ArtifactsFolder("farm");
-}
-
 // The server clock of every test, the stand-in's start: 2021-10-05 09:59:00 UTC.
 inline DateTime Now0() {
     return *DateTime::ParseIso8601("2021-10-05T09:59:00");
@@ -204,7 +200,7 @@ protected:
     }
 
     void Save(const std::string& name) {
-        gametest::SaveFrame(renderer.get(), ArtifactsDir(), name);
+        gametest::SaveFrame(renderer.get(), gametest::ArtifactsFolder("farm"), name);
     }
 
     engine::ui::UiSystem* ui = nullptr;

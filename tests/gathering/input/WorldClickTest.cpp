@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "engine/world/WorldSystem.h"
 #include "gathering/input/MouseClickAction.h"
 #include "gathering/input/ScrollNonUI.h"
+#include "support/Offscreen.h"
 
 namespace Dravik::Tessel::input_test {
 namespace {
@@ -25,28 +24,16 @@ using engine::Rgba8;
 using engine::Vec2;
 using engine::Vec3;
 
-std::filesystem::path Artifacts() {
-    const char* dir = std::getenv("TESSEL_ARTIFACTS_DIR");
-    return std::filesystem::path(dir && *dir ? dir : "artifacts") / "gathering";
-}
-
 // The drawn world and UI on a 540 x 960 screen; the camera shows 10 units of height (96 pixels
 // a unit) around the origin.
 struct ClickScene : InputScene {
     ClickScene() : driver(test) {
-        engine::RendererSettings settings;
-        settings.logicalWidth = kWidth;
-        settings.logicalHeight = kHeight;
-        settings.headless = true;
-        renderer = engine::Renderer::Create(settings);
+        renderer = gametest::MakeOffscreen(kWidth, kHeight);
         engine::WorldSystem::Current().SetRenderer(renderer.get());
         engine::ui::UiSystem::Current().SetRenderer(renderer.get());
-        test.engine().AddHook(
-            engine::FramePhase::Render,
-            [this] {
-                renderer->BeginFrame(engine::Color{0.55f, 0.75f, 0.45f, 1});
-            },
-            -1000);
+        gametest::ClearEachFrame(test, *renderer, [] {
+            return engine::Color{0.55f, 0.75f, 0.45f, 1};
+        });
         engine::GameObject& cameraObject = engine::GameObject::Create("Main Camera");
         cameraObject.tag = "MainCamera";
         cameraObject.transform().setPosition({0, 0, -10});
@@ -83,8 +70,7 @@ struct ClickScene : InputScene {
         return {s.x, float(kHeight) - s.y};
     }
     void Save(const std::string& name) {
-        std::filesystem::create_directories(Artifacts());
-        EXPECT_TRUE(renderer->SaveFrame(Artifacts() / (name + ".png")));
+        gametest::SaveFrame(renderer.get(), gametest::ArtifactsFolder("gathering"), name);
     }
 
     std::unique_ptr<engine::Renderer> renderer;
