@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/ui/views/AppLook.h"
+#include "core/ui/views/AppViews.h"
 #include "engine/core/TestEngine.h"
 #include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
@@ -48,13 +49,8 @@ inline void DetachScreen(engine::ui::UiSystem& ui) {
 
 // A canvas with the app's scaler, built active.
 inline engine::GameObject& MakeAppCanvas(const std::string& name = "Canvas") {
-    auto& canvas = engine::ui::CreateUiObject(name);
-    canvas.AddComponent<engine::ui::Canvas>();
-    engine::ui::CanvasScalerSettings scaling;
-    scaling.uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-    scaling.referenceResolution = AppLook::kReferenceResolution;
-    scaling.matchWidthOrHeight = 0.5f;
-    canvas.AddComponent<engine::ui::CanvasScaler>().SetSettings(scaling);
+    auto& canvas = AppViews::BuildAppCanvas(name);
+    canvas.SetActive(true);
     return canvas;
 }
 

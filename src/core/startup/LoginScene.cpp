@@ -51,14 +51,7 @@ void PlaceServices() {
 UIMain& BuildLoginScene() {
     PlaceServices();
 
-    GameObject& canvas = CreateUiObject("UIMain");
-    canvas.SetActive(false);
-    canvas.AddComponent<Canvas>();
-    CanvasScalerSettings scaling;
-    scaling.uiScaleMode = ScaleMode::ScaleWithScreenSize;
-    scaling.referenceResolution = AppLook::kReferenceResolution;
-    scaling.matchWidthOrHeight = 0.5f;
-    canvas.AddComponent<CanvasScaler>().SetSettings(scaling);
+    GameObject& canvas = AppViews::BuildAppCanvas("UIMain");
     canvas.AddComponent<CanvasHelper>();
     // The root wakes with the canvas, once everything below is built and wired.
     auto& root = canvas.AddComponent<UIMain>();

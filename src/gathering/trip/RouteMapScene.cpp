@@ -18,14 +18,7 @@ using engine::GameObject;
 using namespace engine::ui;
 
 GatheringManager& BuildRouteMapScene() {
-    GameObject& canvas = CreateUiObject("RouteMapUI");
-    canvas.SetActive(false);
-    canvas.AddComponent<Canvas>();
-    CanvasScalerSettings scaling;
-    scaling.uiScaleMode = ScaleMode::ScaleWithScreenSize;
-    scaling.referenceResolution = AppLook::kReferenceResolution;
-    scaling.matchWidthOrHeight = 0.5f;
-    canvas.AddComponent<CanvasScaler>().SetSettings(scaling);
+    GameObject& canvas = AppViews::BuildAppCanvas("RouteMapUI");
 
     UIPopupLE& feePopup = TripViews::BuildPopupLE(canvas);
     UINotify& notify = AppViews::BuildNotify(canvas);

@@ -8,6 +8,8 @@
 namespace AppLook {
 
 inline constexpr engine::Vec2 kReferenceResolution{1080, 1920};
+// The canvas scaler matches width and height equally, so wide and tall windows both fit.
+inline constexpr float kCanvasMatch = 0.5f;
 
 // Palette: fresh greens, warm sun, soft neutrals.
 inline constexpr engine::Color kLeaf = engine::Color::FromBytes(0x43, 0xa0, 0x47);

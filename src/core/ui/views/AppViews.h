@@ -17,6 +17,9 @@ class UIToggleGroup;
 
 namespace AppViews {
 
+// A scene's canvas with the app's scaler, built inactive: the builder wires what it holds and
+// then turns it on, so everything wakes wired.
+engine::GameObject& BuildAppCanvas(const std::string& name);
 UINotice& BuildNotice(engine::GameObject& canvas);
 UINotify& BuildNotify(engine::GameObject& canvas);
 UINotifyConfirm& BuildNotifyConfirm(engine::GameObject& canvas);
