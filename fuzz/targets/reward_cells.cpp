@@ -8,19 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/base/Log.h"
+#include "FuzzSupport.h"
 #include "gathering/config/ConfigCells.h"
 #include "gathering/inventory/GatheringRewardArray.h"
 
 using namespace Dravik::Tessel;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        engine::Log::SetStderrEnabled(false);
-        return true;
-    }();
-    (void)quiet;
-    const std::string_view cell(reinterpret_cast<const char*>(data), size);
+    const std::string_view cell = fuzz::Text(data, size);
     const auto array = GatheringRewardArray::FromCell(cell, "big_tree_reward");
     for (const auto& entry : array.data) {
         const auto written = nlohmann::ordered_json(entry);

@@ -9,19 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/base/Log.h"
+#include "FuzzSupport.h"
 #include "gathering/config/ConfigCells.h"
 #include "gathering/config/RouteConfigReader.h"
 
 using namespace Dravik::Tessel;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        engine::Log::SetStderrEnabled(false);
-        return true;
-    }();
-    (void)quiet;
-    const std::string_view body(reinterpret_cast<const char*>(data), size);
+    const std::string_view body = fuzz::Text(data, size);
     std::string error;
     const auto config = RouteConfigReader::Read(body, error);
     if (!config) {
