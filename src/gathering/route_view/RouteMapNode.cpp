@@ -91,13 +91,30 @@ void RouteMapNode::SetState(NodeStates state) {
 }
 
 void RouteMapNode::ShowSwirlAnimation() {
-    if (!visitedCircleImage) return;
-    engine::ui::Image* ring = visitedCircleImage.get();
-    engine::Tweens::KillTarget(*ring);
-    ring->setFillAmount(0);
-    engine::Tweens::To<float>(
-        *ring, [ring] { return ring->fillAmount(); }, [ring](float f) { ring->setFillAmount(f); },
-        1.f, kSwirlSeconds);
+    if (visitedCircleImage) {
+        engine::ui::Image* ring = visitedCircleImage.get();
+        engine::Tweens::KillTarget(*ring);
+        ring->setFillAmount(0);
+        engine::Tweens::To<float>(
+            *ring, [ring] { return ring->fillAmount(); },
+            [ring](float f) { ring->setFillAmount(f); }, 1.f, kSwirlSeconds);
+    }
+    if (swirl) {
+        engine::SpriteRenderer* picture = swirl.get();
+        engine::GameObject& object = picture->gameObject();
+        engine::Tweens::KillTarget(object);
+        object.SetActive(true);
+        picture->color = picture->color.WithAlpha(1);
+        object.transform().setLocalEulerAngles({0, 0, 0});
+        engine::Tweens::LocalRotateZ(object.transform(), -360, kSwirlSeconds,
+                                     engine::RotateMode::FastBeyond360);
+        engine::Tweens::To<float>(
+            *picture, [picture] { return picture->color.a; },
+            [picture](float a) { picture->color = picture->color.WithAlpha(a); }, 0.f,
+            kSwirlSeconds)
+            .SetDelay(kSwirlSeconds)
+            .OnComplete([picture] { picture->gameObject().SetActive(false); });
+    }
 }
 
 bool RouteMapNode::PointerOverUi() {

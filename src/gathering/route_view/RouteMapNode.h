@@ -40,6 +40,9 @@ public:
     engine::Ref<engine::SpriteRenderer> sr;
     engine::Ref<engine::SpriteRenderer> visitedCircle;
     engine::Ref<engine::ui::Image> visitedCircleImage;  // optional: its fill plays the swirl
+    // Optional: the world has no filled images, so on a world node the swirl is a picture that
+    // turns once and fades (kept off between swirls).
+    engine::Ref<engine::SpriteRenderer> swirl;
 
     float initialScale = 1;
     double mouseDownTime = 0;  // game time of the last press, seconds
@@ -52,7 +55,8 @@ public:
     // 1.5 times larger. Ends Locked.
     void SetUp(RoutesNode* node, const NodeBlueprint* blueprint);
     void SetState(NodeStates state);
-    // The ring's fill runs from 0 to 1 in 0.3 s (only with visitedCircleImage).
+    // The ring's fill runs from 0 to 1 in 0.3 s; the swirl picture turns once in that time and
+    // then fades.
     void ShowSwirlAnimation();
 
     void OnPointerEnter(engine::ui::PointerEventData& eventData) override;

@@ -51,6 +51,9 @@ GameObject& NodeTemplate(GameObject& templates) {
     node.AddComponent<engine::CircleCollider>().radius = RouteMapLook::kNodeRadius;
     GameObject& ring = GameObject::Create("VisitedCircle", &node);
     drawn.visitedCircle = &Picture(ring, "route/ring", RouteMapLook::kNodeOrder + 1);
+    GameObject& swirl = GameObject::Create("Swirl", &node);
+    drawn.swirl = &Picture(swirl, "route/swirl", RouteMapLook::kNodeOrder + 2);
+    swirl.SetActive(false);
     return node;
 }
 

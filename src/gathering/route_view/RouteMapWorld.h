@@ -33,7 +33,7 @@ struct RouteMapLook {
     static constexpr float kZoomMax = 12;
     static constexpr float kNodeRadius = 0.55f;  // collider, world units
     static constexpr float kLineWidth = 0.22f;
-    static constexpr int kStripOrder = -30;
+    static constexpr int kStripOrder = -30;  // behind the sliced background: hills beside it
     static constexpr int kLineOrder = 5;
     static constexpr int kNodeOrder = 10;
 };
