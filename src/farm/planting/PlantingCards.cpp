@@ -51,8 +51,10 @@ void Stagger(UIBaseItem& item, GameObject& card) {
 Text& Pill(GameObject& parent, const std::string& name, float x, float y, float w, float h) {
     GameObject& holder = Place(parent, name, x, y, w, h);
     AddSprite(holder, FarmBoardView::kTimePill);
-    return AddLabel(Stretch(holder, "Text", 10, 4, 10, 4), "", 30, AppLook::kWhite,
-                    TextAnchor::MiddleCenter, true);
+    auto& label = AddLabel(Stretch(holder, "Text", 10, 4, 10, 4), "", 30, AppLook::kWhite,
+                           TextAnchor::MiddleCenter, true);
+    label.FitInRect(kFitMin);
+    return label;
 }
 
 std::vector<engine::Ref<Image>> ElementSlots(GameObject& parent, float x, float y) {
@@ -120,8 +122,8 @@ UIItemChoseLand& BuildPlaceCard(GameObject& parent, const std::string& name) {
     AddSprite(Place(pots, "Icon", 0, 10, 64, 64), "farm/tool_pot");
     GameObject& badge = Place(pots, "Badge", 58, 0, 46, 46);
     AddSprite(badge, FarmBoardView::kBadge);
-    auto& txtPot = AddLabel(Stretch(badge, "Text"), "0", 26, AppLook::kWhite,
-                            TextAnchor::MiddleCenter, true);
+    auto& txtPot =
+        AddLabel(Stretch(badge, "Text"), "0", 26, AppLook::kWhite, TextAnchor::MiddleCenter, true);
 
     auto slots = ElementSlots(card, 20, 276);
     auto& plant = MakeButton(card, "BtnAddPlant", 95, kPlaceSize.y - 100, 300, 80,
@@ -139,15 +141,17 @@ UIItemChoseLand& BuildPlaceCard(GameObject& parent, const std::string& name) {
 
 UIItemLandSetup& BuildLandCard(GameObject& parent, const std::string& name) {
     GameObject& card = Panel(parent, name, kCardSize);
-    auto& imgRarity = AddSprite(Centered(card, "Rarity", 250, 250, {0, 90}), "ui/app/rarity/common");
+    auto& imgRarity =
+        AddSprite(Centered(card, "Rarity", 250, 250, {0, 90}), "ui/app/rarity/common");
     imgRarity.raycastTarget = false;
     AddSprite(Centered(card, "Land", 270, 180, {0, 90}), PlantingViews::kLandPlot).raycastTarget =
         false;
 
     GameObject& number = Place(card, "Number", 20, 16, 300, 50);
-    auto& txtId = AddLabel(Stretch(number, "Text"), "", 32, kCardText, TextAnchor::MiddleLeft, true);
+    auto& txtId =
+        AddLabel(Stretch(number, "Text"), "", 32, kCardText, TextAnchor::MiddleLeft, true);
     txtId.FitInRect(kFitMin);
-    auto& txtStatus = Pill(card, "Status", kW - 170, 16, 150, 56);
+    auto& txtStatus = Pill(card, "Status", kW - 210, 16, 190, 56);
 
     AddSprite(Place(card, "Pin", 20, 300, 40, 40), PlantingViews::kIconPin);
     auto& txtLocation =

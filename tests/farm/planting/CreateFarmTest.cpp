@@ -248,10 +248,7 @@ TEST_F(CreateFarmTest, ALandIdThatCannotBeReadShowsTheErrorToast) {
 }
 
 TEST_F(CreateFarmTest, WithoutTheDefaultLandOnlyTheClaimCardShowsAndClaimsOnce) {
-    EditDemo([](services::Player& demo) {
-        std::erase_if(demo.farms, [](const services::Farm& farm) { return farm.landId == 0; });
-        std::erase_if(demo.lands, [](const services::Land& land) { return land.isDefaultLand; });
-    });
+    RemoveDefaultLand();
     assets->Show(false, "", "");
     SettleAll();
     auto lands = Shown<UIItemLandSetup>(*assets);

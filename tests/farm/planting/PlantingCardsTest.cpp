@@ -75,7 +75,7 @@ TEST_F(PlantingCardsTest, LandCardsByCopyAndStatus) {
     for (const auto& c : cases) {
         UIScreenCreateFarm& screen = c.mode == TypeItemAsset::SetupFarm ? *createFarm
                                      : c.mode == TypeItemAsset::Asset   ? *assets
-                                                                       : *addPlant;
+                                                                        : *addPlant;
         SCOPED_TRACE(TypeItemAssetName(screen.typeItemAsset) + " status " +
                      (c.status ? std::to_string(*c.status) : "absent"));
         auto& card = LandCardOf(screen, LandJson(31068917, c.status));
@@ -141,7 +141,8 @@ TEST_F(PlantingCardsTest, MotherTreePictures) {
                  {"status", 0}};
     auto& builtIn = PlantCardOf(*addPlant, tree);
     EXPECT_TRUE(builtIn.PictureShown()) << "no download";
-    EXPECT_EQ(builtIn.imgPlant->sprite(), ResourcesController::Instance().GetMotherTree("MotherTree_Oak"));
+    EXPECT_EQ(builtIn.imgPlant->sprite(),
+              ResourcesController::Instance().GetMotherTree("MotherTree_Oak"));
     EXPECT_FLOAT_EQ(builtIn.imgPlant->transform().localScale().x, 1);
     EXPECT_EQ(builtIn.txtId->text(), "9007199900000005");
     EXPECT_EQ(builtIn.txtLe->text(), "40/24 Hour");
@@ -198,8 +199,8 @@ TEST_F(PlantingCardsTest, SunflowerPictures) {
                        {"total", 2},
                        {"rate", {{"le", 8}, {"hours", 12}}}};
         card.Init(TypeItemAsset::Asset, 0, record.get<SunflowerRecord>(), assets);
-        EXPECT_EQ(card.imgPlant->sprite(), plantType == 1 ? registry.spriteSunflowerSapling
-                                                          : registry.spriteSunflowerMama);
+        EXPECT_EQ(card.imgPlant->sprite(),
+                  plantType == 1 ? registry.spriteSunflowerSapling : registry.spriteSunflowerMama);
         EXPECT_FALSE(card.imgButton->gameObject().activeSelf()) << "nothing to plant in assets";
         EXPECT_EQ(card.txtInfo->text(), "1/2");
     }

@@ -167,6 +167,14 @@ protected:
         }
         return false;
     }
+    // The demo player without the starter land (and its farms).
+    void RemoveDefaultLand() {
+        EditDemo([](services::Player& demo) {
+            std::erase_if(demo.farms, [](const services::Farm& farm) { return farm.landId == 0; });
+            std::erase_if(demo.lands,
+                          [](const services::Land& land) { return land.isDefaultLand; });
+        });
+    }
     engine::Rgba8 Pixel(int x, int y) { return renderer->ReadPixels().PixelBytesAt(x, y); }
 
     engine::ui::UiSystem* ui = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlantingFixture.h"
+#include "engine/base/Settings.h"
 
 namespace plantingtest {
 namespace {
@@ -52,7 +53,16 @@ TEST_F(PlantingRoadTest, NewFarmFromTheBoardToTheNewCard) {
     Press("UIMain/UIScreenAddPlant/Header/BtnBack");
     ASSERT_TRUE(board->gameObject().activeSelf());
     EXPECT_FALSE(addPlant->gameObject().activeSelf());
-    EXPECT_TRUE(BoardShowsPlant(planted)) << "the new farm's card is on the board";
+    ASSERT_TRUE(BoardShowsPlant(planted)) << "the new farm's card is on the board";
+    // The row scrolled to the new card for the picture.
+    for (size_t i = 0; i < board->uiItemCardFullList.size(); ++i) {
+        auto& card = board->uiItemCardFullList[i];
+        if (card->HasRecord() && card->data->plantId == planted) {
+            board->scrollItem->StopMovement();
+            board->contentList->setAnchoredPosition(
+                {-static_cast<float>(i) * 612.f, board->contentList->anchoredPosition().y});
+        }
+    }
     test->Run(1);
     Save("road_4_board");
 }
@@ -70,6 +80,34 @@ TEST_F(PlantingRoadTest, TheNewFarmCardOpensTheChooserAndBackReturns) {
     Press("UIMain/UIScreenChoseLand/Header/BtnBack");
     EXPECT_TRUE(board->gameObject().activeSelf());
     EXPECT_FALSE(chooser->gameObject().activeSelf());
+}
+
+class DevEntryTest : public PlantingRoadTest {
+protected:
+    void SetUp() override {
+        engine::Settings::Global().Set("dev-tools", "true");
+        PlantingRoadTest::SetUp();
+    }
+    void TearDown() override {
+        PlantingRoadTest::TearDown();
+        engine::Settings::Global().Unset("dev-tools");
+    }
+};
+
+TEST_F(DevEntryTest, TheDeveloperButtonOpensTheCreateFarmScreen) {
+    board->Show();
+    SettleAll();
+    ClearLog();
+    Press("UIMain/UIScreenFarm/DevCreateFarm");
+    ASSERT_TRUE(createFarm->gameObject().activeSelf());
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"GET my-lands?offset=0&limit=10&status=0"}));
+    Save("dev_create_farm");
+    Press("UIMain/UIScreenCreateFarm/Header/BtnBack");
+    EXPECT_TRUE(board->gameObject().activeSelf());
+}
+
+TEST_F(PlantingRoadTest, WithoutDevToolsTheBoardHasNoDeveloperButton) {
+    EXPECT_EQ(engine::ui::UiTestDriver::FindNamed("DevCreateFarm"), nullptr);
 }
 
 }  // namespace
