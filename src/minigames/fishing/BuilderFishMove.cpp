@@ -10,11 +10,16 @@ namespace {
 
 IFishMove* Add(engine::GameObject& fish, FishMoveType type) {
     switch (type) {
-    case FishMoveType::Mixed: return &fish.AddComponent<FishMoveMixed>();
-    case FishMoveType::Smooth: return &fish.AddComponent<FishMoveSmooth>();
-    case FishMoveType::Sinker: return &fish.AddComponent<FishMoveSinker>();
-    case FishMoveType::Floater: return &fish.AddComponent<FishMoveFloater>();
-    case FishMoveType::Dart: return &fish.AddComponent<FishMoveDart>();
+        case FishMoveType::Mixed:
+            return &fish.AddComponent<FishMoveMixed>();
+        case FishMoveType::Smooth:
+            return &fish.AddComponent<FishMoveSmooth>();
+        case FishMoveType::Sinker:
+            return &fish.AddComponent<FishMoveSinker>();
+        case FishMoveType::Floater:
+            return &fish.AddComponent<FishMoveFloater>();
+        case FishMoveType::Dart:
+            return &fish.AddComponent<FishMoveDart>();
     }
     return nullptr;
 }

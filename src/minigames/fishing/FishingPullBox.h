@@ -17,8 +17,8 @@ class GameObject;
 class FishingPullBox : public engine::Component {
 public:
     static constexpr float kTrackUnitsPerUnit = 100;
-    static constexpr float kWidth = 102;         // track units, the box's collider width
-    static constexpr float kEndThickness = 50;   // track units
+    static constexpr float kWidth = 102;                    // track units, the box's collider width
+    static constexpr float kEndThickness = 50;              // track units
     static constexpr engine::Vec2 kRigPlace{10000, 10000};  // world units
 
     FishingPullBox() = default;
@@ -49,6 +49,9 @@ public:
     std::string typeName() const override { return "FishingPullBox"; }
 
 protected:
+    // The rig is live only while the popup is: a hidden popup's box does not simulate.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

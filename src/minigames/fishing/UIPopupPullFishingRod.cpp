@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/time/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/WhileAlive.h"
 #include "engine/scene/Wiring.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "minigames/fishing/BuilderFishMove.h"
 #include "minigames/fishing/ConfigFishing.h"
@@ -124,7 +124,8 @@ void UIPopupPullFishingRod::Show() {
 
     isBeginGame = false;
     begin_.Kill();
-    begin_ = engine::Tweens::DelayedCall(kFreezeSeconds, engine::WhileAlive(*this, &UIPopupPullFishingRod::Begin), false)
+    begin_ = engine::Tweens::DelayedCall(
+                 kFreezeSeconds, engine::WhileAlive(*this, &UIPopupPullFishingRod::Begin), false)
                  .SetTarget(*this);
 }
 

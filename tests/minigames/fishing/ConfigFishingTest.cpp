@@ -17,20 +17,16 @@ struct ListCase {
 
 TEST(ConfigFishingTest, LoadFishListConfigCases) {
     const ListCase cases[] = {
-        {"1:5-6", {5}, 0},
-        {"2:7-8#1:3-4", {7, 7, 3}, 0},
-        {"", {}, 0},
-        {"0:1-9", {}, 0},
-        {"3:4-4", {4, 4, 4}, 0},         // max at min: the minimum
-        {"2:9-1", {9, 9}, 0},            // max below min: the minimum
-        {"x:1-2#1:5-6", {5}, 1},         // a count that is no number
-        {"1:5#1:5-6", {5}, 1},           // no range
-        {"1:-5-6#1:2-3", {2}, 1},        // a negative bound cannot be written
-        {"1:5-6##1:2-3", {5, 2}, 1},     // an empty group
-        {"-2:1-2#1:2-3", {2}, 1},        // a negative count
-        {" 1 : 5 - 6 ", {5}, 0},         // spaces around numbers
-        {"1:5-6x", {}, 1},
-        {"99999999999:1-2", {}, 1},      // out of the integer range
+        {"1:5-6", {5}, 0},           {"2:7-8#1:3-4", {7, 7, 3}, 0}, {"", {}, 0}, {"0:1-9", {}, 0},
+        {"3:4-4", {4, 4, 4}, 0},      // max at min: the minimum
+        {"2:9-1", {9, 9}, 0},         // max below min: the minimum
+        {"x:1-2#1:5-6", {5}, 1},      // a count that is no number
+        {"1:5#1:5-6", {5}, 1},        // no range
+        {"1:-5-6#1:2-3", {2}, 1},     // a negative bound cannot be written
+        {"1:5-6##1:2-3", {5, 2}, 1},  // an empty group
+        {"-2:1-2#1:2-3", {2}, 1},     // a negative count
+        {" 1 : 5 - 6 ", {5}, 0},      // spaces around numbers
+        {"1:5-6x", {}, 1},           {"99999999999:1-2", {}, 1},  // out of the integer range
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

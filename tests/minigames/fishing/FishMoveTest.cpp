@@ -47,8 +47,8 @@ struct MoveCase {
 // reach of the position it left, speeds within its range, every target inside the track.
 TEST_F(FishMoveTest, EachStrategyMovesWithinItsRangesAndStaysInTheTrack) {
     const MoveCase cases[] = {
-        {FishMoveType::Mixed, 0, 0.2f, 0.5f, 2},     {FishMoveType::Smooth, 1, 1, 2, 2},
-        {FishMoveType::Sinker, 1, 1, 2, 2},          {FishMoveType::Floater, 1, 1, 2, 2},
+        {FishMoveType::Mixed, 0, 0.2f, 0.5f, 2}, {FishMoveType::Smooth, 1, 1, 2, 2},
+        {FishMoveType::Sinker, 1, 1, 2, 2},      {FishMoveType::Floater, 1, 1, 2, 2},
         {FishMoveType::Dart, 0, 0.7f, 2, 4},
     };
     const float d = 150;

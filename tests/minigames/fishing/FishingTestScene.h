@@ -86,7 +86,8 @@ protected:
 };
 
 struct FishingScene {
-    explicit FishingScene(uint64_t seed = 1) : app("fishing", true), driver(app.test), random(seed) {
+    explicit FishingScene(uint64_t seed = 1, bool draw = true)
+        : app("fishing", draw), driver(app.test), random(seed) {
         Dravik::Tessel::Helper::SetPointerOverUiTest([](int pointerId) {
             return engine::ui::EventSystem::Current().IsPointerOverUI(pointerId);
         });
@@ -111,7 +112,8 @@ struct FishingScene {
         map->CalculateMinMax();
         engine::Rect bound = map->GetBound();
         camera->transform().setPosition({bound.x, bound.y + 0.6f, -10});
-        camera->orthographicSize = std::max(bound.width * 960.f / 540.f, bound.height + 2) / 2;
+        camera->orthographicSize =
+            std::max(bound.width * 960.f / 540.f, bound.height + 2) / 2 * 1.1f;
 
         auto& canvas = gametest::MakeAppCanvas();
         canvas.SetActive(false);
@@ -161,8 +163,8 @@ struct FishingScene {
     void Cast(WaterFishing& cell) {
         driver.Click(FaceOf(cell));
         driver.Frames(20);
-        driver.ClickNamed("UIPopupConfirmFishing/Box/Content/BtnAccept");
-        driver.Frames(2);
+        driver.ClickNamed("Canvas/UIPopupConfirmFishing/Box/Content/BtnAccept");
+        driver.Frames(30);  // the popup closes
     }
 
     gametest::AppScreen app;

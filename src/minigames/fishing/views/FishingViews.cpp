@@ -6,11 +6,11 @@
 #include "core/ui/views/PopupFrame.h"
 #include "core/ui/views/UiParts.h"
 #include "engine/ui/input_field/InputField.h"
-#include "gathering/trip/UIToastFishing.h"
 #include "engine/world/Animator.h"
 #include "engine/world/BoxCollider.h"
 #include "engine/world/Isometric.h"
 #include "engine/world/SpriteRenderer.h"
+#include "gathering/trip/UIToastFishing.h"
 #include "minigames/fishing/FishingPullBox.h"
 #include "minigames/fishing/FishingRod.h"
 #include "minigames/fishing/UIFishing.h"
@@ -57,8 +57,8 @@ InputField& MakeField(GameObject& parent, const std::string& name, float x, floa
     GameObject& field = Place(parent, name, x, y, w, 80);
     AddColor(field, AppLook::kWhite);
     GameObject& textObject = Stretch(field, "Text", 12, 4, 12, 4);
-    auto& text = AddLabel(textObject, "", AppLook::kSmallSize, AppLook::kInk,
-                          TextAnchor::MiddleLeft);
+    auto& text =
+        AddLabel(textObject, "", AppLook::kSmallSize, AppLook::kInk, TextAnchor::MiddleLeft);
     auto& input = field.AddComponent<InputField>();
     input.setTextComponent(&text);
     return input;
@@ -125,8 +125,8 @@ UIFishing& BuildFishingScreen(GameObject& canvas, UIPopupConfirmFishing& confirm
     screen.SetActive(false);
     GameObject& bar = Place(screen, "TopBar", 40, 40, 1000, 130);
     AddColor(bar, Color::FromBytes(0x10, 0x24, 0x1a, 0x8c)).raycastTarget = false;
-    auto& count = AddLabel(Place(bar, "TxtNumberFishing", 30, 0, 400, 130), "",
-                           AppLook::kBodySize, AppLook::kWhite, TextAnchor::MiddleLeft, true);
+    auto& count = AddLabel(Place(bar, "TxtNumberFishing", 30, 0, 400, 130), "", AppLook::kBodySize,
+                           AppLook::kWhite, TextAnchor::MiddleLeft, true);
     auto& size = AddLabel(Place(bar, "TxtSizeMap", 430, 0, 330, 130), "", AppLook::kBodySize,
                           AppLook::kWhite, TextAnchor::MiddleCenter);
     auto& le = AddLabel(Place(bar, "TxtLE", 770, 0, 200, 130), "", AppLook::kTitleSize,
@@ -201,8 +201,8 @@ UIModifyFishing& BuildModifyPanel(GameObject& canvas) {
     AddLabel(Place(check, "Label", 0, 0, 400, 90), "Check result", AppLook::kSmallSize,
              AppLook::kWhite, TextAnchor::MiddleLeft);
     auto& toggleResult = MakeSwitch(check, "Switch", 430, 5);
-    toggleResult.onValueChanged.AddListener(
-        panel, [](UIModifyFishing& p, bool) { p.OnBtnCheckResult(); });
+    toggleResult.onValueChanged.AddListener(panel,
+                                            [](UIModifyFishing& p, bool) { p.OnBtnCheckResult(); });
     panel.checkResult = &toggleResult;
     panel.box = &box;
     box.SetActive(false);
@@ -217,9 +217,10 @@ FishingRod& BuildRodTemplate(GameObject& parent, engine::SpriteCache* sprites) {
     GameObject& sprite = GameObject::Create("Sprite", &rod);
     sprite.transform().setLocalPosition({0, kSpriteLift, 0});
     sprite.AddComponent<engine::SpriteRenderer>().sprite = TileCatalogue::TileSprite(sprites, kRod);
-    auto& tap = rod.AddComponent<engine::BoxCollider>();
+    // On the drawn object, so that picking sees the rod's drawing order.
+    auto& tap = sprite.AddComponent<engine::BoxCollider>();
     tap.size = {0.9f, 1.5f};
-    tap.offset = {0, kSpriteLift + 0.7f};
+    tap.offset = {0, 0.75f};
     auto& animator = rod.AddComponent<engine::Animator>();
     animator.AddState(Bobbing(FishingRod::kIdle, 0.02f, 1.6f));
     animator.AddState(Bobbing(FishingRod::kEatFake, 0.06f, 0.25f));
