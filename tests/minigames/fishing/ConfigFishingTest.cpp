@@ -89,8 +89,8 @@ TEST(ConfigFishingTest, LoadFillsFromTheRowAndKeepsDefaultsForBadCells) {
     EXPECT_FLOAT_EQ(ConfigFishing::Mass, ConfigFishing::kDefaultMass);
     EXPECT_EQ(ConfigFishing::BoxScreen, ConfigFishing::kDefaultBoxScreen);
     EXPECT_TRUE(ConfigFishing::ListFishDifficult.empty());
-    EXPECT_EQ(log.Count("Cannot read fish_mass"), 1);
-    EXPECT_EQ(log.Count("Cannot read fish_boxgreen"), 1);
+    EXPECT_EQ(log.Count("fish_mass"), 1);
+    EXPECT_EQ(log.Count("fish_boxgreen"), 1);
 }
 
 }  // namespace

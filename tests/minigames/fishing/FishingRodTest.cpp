@@ -74,6 +74,16 @@ TEST(FishingRodTest, ATapOnWaterAsksOnceWithTheBudgetAndPrice) {
     EXPECT_FALSE(confirm->IsShow());
     scene.driver.Frames(30);
     scene.app.Save("rod_on_water");
+    // The bobber's red cap floats on the cell's face.
+    auto picture = scene.app.renderer->ReadPixels();
+    Vec2 face = scene.FaceOf(cell);
+    int red = 0;
+    for (int dy = -16; dy <= 16; ++dy)
+        for (int dx = -16; dx <= 16; ++dx) {
+            auto p = picture.PixelBytesAt(int(face.x) + dx, int(face.y) + dy);
+            red += p.r > 180 && p.g < 90 && p.b < 90;
+        }
+    EXPECT_GT(red, 5);
 }
 
 // The bite cycle with a seeded generator: idle 2, 3 or 4 whole seconds, fakes of 0.5 s, the real

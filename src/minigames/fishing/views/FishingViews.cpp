@@ -5,6 +5,7 @@
 #include "core/ui/views/AppLook.h"
 #include "core/ui/views/PopupFrame.h"
 #include "core/ui/views/UiParts.h"
+#include "engine/base/Settings.h"
 #include "engine/ui/input_field/InputField.h"
 #include "engine/world/Animator.h"
 #include "engine/world/BoxCollider.h"
@@ -146,7 +147,7 @@ UIModifyFishing& BuildModifyPanel(GameObject& canvas) {
     GameObject& root = Stretch(canvas, "UIModifyFishing");
     root.SetActive(false);
     auto& panel = root.AddComponent<UIModifyFishing>();
-    Button& toggle = MakeButton(root, "BtnToggle", 900, 200, 140, 90, ButtonStyle::Grey, "Tune");
+    Button& toggle = MakeButton(root, "BtnToggle", 860, 190, 180, 90, ButtonStyle::Grey, "Tune");
     toggle.onClick.AddListener(panel, &UIModifyFishing::OnBtnToggle);
 
     GameObject& box = Place(root, "Box", 40, 300, 1000, 1100);
@@ -208,6 +209,11 @@ UIModifyFishing& BuildModifyPanel(GameObject& canvas) {
     box.SetActive(false);
     root.SetActive(true);
     return panel;
+}
+
+UIModifyFishing* BuildModifyPanelForDevTools(GameObject& canvas) {
+    if (!engine::Settings::Global().GetBool("dev-tools")) return nullptr;
+    return &BuildModifyPanel(canvas);
 }
 
 FishingRod& BuildRodTemplate(GameObject& parent, engine::SpriteCache* sprites) {

@@ -25,6 +25,8 @@ UIFishing& BuildFishingScreen(engine::GameObject& canvas, UIPopupConfirmFishing&
                               UIToastFishing& toast, UIPopupPullFishingRod& pull);
 // The tuning panel (hidden) with its toggle button in the screen's corner.
 UIModifyFishing& BuildModifyPanel(engine::GameObject& canvas);
+// The panel only when the `dev-tools` setting is on; null otherwise.
+UIModifyFishing* BuildModifyPanelForDevTools(engine::GameObject& canvas);
 // The rod template, inactive, under `parent`: the rod sprite bobbing by its states "Idle",
 // "EatFake" and "EatReal", a tap collider over it, placed by an IsoTransform above its cell.
 FishingRod& BuildRodTemplate(engine::GameObject& parent, engine::SpriteCache* sprites);
