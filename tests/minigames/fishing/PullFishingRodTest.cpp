@@ -199,3 +199,33 @@ TEST(PullFishingRodTest, HoldingThePullButtonLiftsTheBox) {
 
 }  // namespace
 }  // namespace fishing_test
+
+namespace fishing_test {
+namespace {
+
+// A player's road with real pointer input: tap the water, accept, wait for the real bite, tap
+// the rod, and the pull decides: a still fish in a box that holds it is landed, one in a box too
+// small for it is lost.
+TEST(PullFishingRodTest, FromTheCastToTheVerdict) {
+    for (int box : {150, 40}) {
+        SCOPED_TRACE(box);
+        FishingScene scene(9);
+        StillTuning(box);
+        scene.Cast(*scene.water[3]);
+        ASSERT_TRUE(scene.game->rod);
+        for (int i = 0; i < 60 * 40 && !scene.game->rod->animatorRod->IsInState("EatReal"); ++i)
+            scene.app.Frame();
+        ASSERT_TRUE(scene.game->rod->animatorRod->IsInState("EatReal"));
+        scene.driver.Click(scene.RodPoint());
+        ASSERT_EQ(scene.game->pulls, (std::vector<bool>{true}));
+        EXPECT_TRUE(scene.pull->IsShow());
+        scene.app.Run(2);
+        if (box == 150) scene.app.Save("pull_popup_inside");
+        scene.app.Run(3);
+        EXPECT_EQ(scene.game->completes, (std::vector<bool>{box == 150}));
+        EXPECT_FALSE(scene.game->isPullFishingRod);
+    }
+}
+
+}  // namespace
+}  // namespace fishing_test

@@ -54,6 +54,11 @@ engine::AnimationState Bobbing(const char* name, float depth, float period) {
     return state;
 }
 
+// These popups have no title.
+void HideRibbon(const PopupFrame& frame) {
+    if (auto* ribbon = frame.box->Find("Header")) ribbon->SetActive(false);
+}
+
 InputField& MakeField(GameObject& parent, const std::string& name, float x, float y, float w) {
     GameObject& field = Place(parent, name, x, y, w, 80);
     AddColor(field, AppLook::kWhite);
@@ -71,6 +76,7 @@ UIPopupConfirmFishing& BuildConfirmPopup(GameObject& canvas) {
     PopupFrame frame;
     auto& popup =
         MakePopup<UIPopupConfirmFishing>(canvas, "UIPopupConfirmFishing", 860, 640, "", frame);
+    HideRibbon(frame);
     GameObject& content = *frame.content;
     GameObject& notify = Place(content, "TxtNotify", 0, 20, 748, 280);
     auto& text = AddLabel(notify, "", AppLook::kBodySize, AppLook::kInk, TextAnchor::MiddleCenter);
@@ -87,6 +93,7 @@ UIPopupPullFishingRod& BuildPullPopup(GameObject& canvas) {
     auto& popup =
         MakePopup<UIPopupPullFishingRod>(canvas, "UIPopupPullFishingRod", 640, 1400, "", frame);
     frame.close->gameObject().SetActive(false);
+    HideRibbon(frame);
     GameObject& content = *frame.content;
 
     GameObject& track = Centered(content, "Track", 180, kTrackHeight, {-90, 90});
