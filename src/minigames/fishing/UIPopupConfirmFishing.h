@@ -12,6 +12,7 @@ public:
     engine::Ref<engine::ui::Text> txtNotify;
     std::function<void()> callback;
 
+    using UIBasePopup::Show;
     void Show(int leUser, int priceFishing, std::function<void()> onAccept);
     // The accept button.
     void OnBtnAccept();
