@@ -30,6 +30,9 @@ class UINotifyConfirm;
 class UIPopupSetting;
 class UIScreenFarm;
 class UIScreenLoading;
+namespace Dravik::Tessel {
+class UIFilterPopup;
+}
 
 class UIMain : public engine::Component, public RequestFeedback {
 public:
@@ -53,6 +56,8 @@ public:
     engine::Ref<UINotifyConfirm> uiNotifyConfirm;
     engine::Ref<UINotify> uiNotify;
     engine::Ref<UIPopupSetting> uiPopupSetting;
+    // The farm board's plant filter; installed with the farm's market screens.
+    engine::Ref<Dravik::Tessel::UIFilterPopup> uiPopupFilter;
     // The screen shown now; kept by the screen base.
     engine::Ref<UIBaseScreen> uiScreenCurrent;
 
