@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ui/views/AppLook.h"
+#include "engine/ui/UiTestDriver.h"
 #include "farm/board/BoardFixture.h"
 #include "farm/market/MarketDisplayAsset.h"
 #include "farm/market/MarketSellItem.h"
@@ -111,6 +112,31 @@ TEST_F(LeMarketTest, AChangeWhileAPageLoadsIsAppliedAfterIt) {
     EXPECT_EQ(*market->curMaterialFilter, (std::set<int>{2000}));
     for (const auto& row : *market->data)
         EXPECT_TRUE(row.isLoadingItem || row.type == MaterialType::Small_Carp);
+}
+
+TEST_F(LeMarketTest, ANodeUnfoldsToItsRowsAndFoldsToItsHeader) {
+    auto& wood = *market->woodFilter;
+    auto height = [&] { return engine::ui::Rt(wood.gameObject()).size().y; };
+    const float header = height();
+    EXPECT_FALSE(wood.contain->gameObject().activeSelf());
+    engine::ui::UiTestDriver pointer(*test);
+    ASSERT_TRUE(pointer.ClickNamed("UIMain/TabMarketLE/FilterView/Column/wood/All/BtnExpand"));
+    Frames(3);
+    EXPECT_TRUE(wood.Expand);
+    EXPECT_TRUE(wood.contain->gameObject().activeSelf());
+    EXPECT_GT(height(), header + 8 * 60) << "the nine rows hang below the header";
+    Save("le_market_wood_open");
+    // A row ticked by the pointer narrows the listing.
+    engine::Vec2 centre;
+    ASSERT_TRUE(pointer.CheckClickable(wood.items[0]->gameObject(), &centre));
+    pointer.Click(centre);
+    Run(0.15);
+    EXPECT_FALSE(wood.toggleAll->IsOn());
+    ASSERT_TRUE(market->curMaterialFilter);
+    EXPECT_FALSE(market->curMaterialFilter->contains(0));
+    wood.SetExpand(false);
+    Frames(3);
+    EXPECT_FLOAT_EQ(height(), header);
 }
 
 TEST_F(LeMarketTest, TheComingSoonPanelPlaysWheneverThePageOpens) {
