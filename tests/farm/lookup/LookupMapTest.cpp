@@ -140,6 +140,17 @@ TEST_F(LookupMapTest, AHostileOwnerIsShownAsTextAndOpensNothing) {
     EXPECT_FALSE(UIItemLandVisit::IsAddress("0x5e55e1a0000000000000000000000000000d3e0"));
 }
 
+TEST_F(LookupMapTest, AFailedLookupShowsTheErrorAndKeepsThePopup) {
+    map->Show();
+    Frames(2);
+    map->GetLandSuccess(Reply(Json{{"ownerId", ""}, {"landId", 0}, {"x", 1}, {"y", 1}}));
+    Frames(2);
+    map->GetLandSuccess(Reply(nullptr, std::nullopt, 310));
+    Frames(2);
+    EXPECT_EQ(ToastText(), Helper::GetErrorMessage(310));
+    EXPECT_EQ(popup().txtLocation->text(), "1,1");
+}
+
 TEST_F(LookupMapTest, OnlyTheLastLookupIsShown) {
     map->Show();
     Frames(2);

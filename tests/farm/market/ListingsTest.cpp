@@ -117,6 +117,25 @@ TEST_F(ListingsTest, RowsReadTheirOffers) {
     ASSERT_EQ(plants.size(), 1u);
     EXPECT_FLOAT_EQ(plants[0]->contentAtk->anchoredPosition().x, 253);
     EXPECT_EQ(plants[0]->txtLe->text(), "20/4 Hour");
+
+    // A mother tree the app has no picture of is downloaded, shown small until it arrives.
+    screen->OnBtnToggle(UIScreenMarketplace::kTabMotherTrees);
+    screen->LoadPlantsFilterV2(Reply(Json::array(
+        {{{"id", 8}, {"iconUrl", "https://127.0.0.1:1/pictures/MotherTree_Unknown.v2.png"}},
+         {{"id", 9}, {"iconUrl", "pictures/plants/MotherTree_Oak.svg"}}})));
+    auto trees = Rows<UIItemPlant>();
+    ASSERT_EQ(trees.size(), 2u);
+    EXPECT_EQ(UIItemPlant::PictureName("https://h/p/MotherTree_Unknown.v2.png"),
+              "MotherTree_Unknown");
+    EXPECT_FLOAT_EQ(trees[0]->imgPlant->transform().localScale().x,
+                    UIItemPlant::kUnknownPictureScale);
+    EXPECT_FLOAT_EQ(trees[1]->imgPlant->transform().localScale().x, 1);
+    EXPECT_NE(trees[1]->imgPlant->sprite(), nullptr);
+    // A failed plants reply leaves the tab empty.
+    screen->OnBtnToggle(UIScreenMarketplace::kTabPlants);
+    screen->LoadPlantsFilterV2(Reply(Json::array(), std::nullopt, 100));
+    EXPECT_TRUE(Rows<UIItemPlant>().empty());
+    EXPECT_TRUE(log.Contains("Err LoadPlantsFilterV2:"));
 }
 
 TEST_F(ListingsTest, AReplyForATabNoLongerShownIsDropped) {
