@@ -32,6 +32,9 @@ class UIScreenChoseLand;
 class UIScreenCreateFarm;
 class UIScreenFarm;
 class UIScreenLoading;
+namespace Dravik::Tessel {
+class UIFilterPopup;
+}
 
 class UIMain : public engine::Component, public RequestFeedback {
 public:
@@ -59,6 +62,8 @@ public:
     engine::Ref<UINotifyConfirm> uiNotifyConfirm;
     engine::Ref<UINotify> uiNotify;
     engine::Ref<UIPopupSetting> uiPopupSetting;
+    // The farm board's plant filter; installed with the farm's market screens.
+    engine::Ref<Dravik::Tessel::UIFilterPopup> uiPopupFilter;
     // The screen shown now; kept by the screen base.
     engine::Ref<UIBaseScreen> uiScreenCurrent;
 

@@ -24,6 +24,7 @@
 #include "farm/board/BoardToast.h"
 #include "farm/board/EnumToolId.h"
 #include "farm/board/JsonField.h"
+#include "farm/filters/UIFilterPopup.h"
 
 namespace Tweens = engine::Tweens;
 using Dravik::Tessel::UserModel;
@@ -209,7 +210,13 @@ void UIScreenFarm::OnBtnNewFarm() {
 }
 
 void UIScreenFarm::OnBtnFilter() {
-    // The plant filter popup comes later; its texts already travel with every page request.
+    if (UIMain::Instance && UIMain::Instance->uiPopupFilter) {
+        UIMain::Instance->uiPopupFilter->Show(
+            engine::WhileAlive(*this, &UIScreenFarm::RequestLoadFarmsFilter));
+    }
+}
+
+void UIScreenFarm::RequestLoadFarmsFilter() {
     RequestLoadFarms();
 }
 
