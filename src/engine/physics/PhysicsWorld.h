@@ -90,6 +90,7 @@ private:
     void DropFixtures(Entry& entry);
     void SyncEntry(Entry& entry);
     void SyncBody(Rigidbody2D& body);
+    void MarkSynced();
     void WriteBack(Rigidbody2D& body);
     void ApplyMass(Rigidbody2D& body);
     std::vector<Collider*> CollidersOf(const Rigidbody2D& body) const;
@@ -102,6 +103,10 @@ private:
     std::unique_ptr<b2World> world_;  // after the settings it is made from
     std::unordered_map<const Collider*, std::unique_ptr<Entry>> entries_;
     std::vector<Rigidbody2D*> bodies_;
+    // Nothing moved since the last sync when these still hold and nothing joined.
+    uint64_t syncedChanges_ = ~uint64_t{0};
+    uint64_t syncedHierarchy_ = ~uint64_t{0};
+    bool dirty_ = true;
     int hook_ = 0;
 };
 
