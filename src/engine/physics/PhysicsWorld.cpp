@@ -117,11 +117,25 @@ void PhysicsWorld::SetGravity(Vec2 gravity) {
 }
 
 bool PhysicsWorld::SetUnitsPerMeter(float units) {
-    if (!entries_.empty() || !bodies_.empty() || !(units > 0)) {
-        Log::Error("The physics unit scale is set before any collider or body joins, and above 0");
+    if (!(units > 0) || !std::isfinite(units)) {
+        Log::Error("The physics unit scale must be above 0");
         return false;
     }
+    // Everything keeps its place and speed in world units: Box2D's metres are scaled.
+    const float ratio = unitsPerMeter_ / units;
     unitsPerMeter_ = units;
+    for (Rigidbody2D* body : bodies_) {
+        b2Body* b = body->body_;
+        b->SetTransform(ratio * b->GetPosition(), b->GetAngle());
+        b->SetLinearVelocity(ratio * b->GetLinearVelocity());
+    }
+    for (auto& [collider, entry] : entries_) {
+        if (entry->ownBody)
+            entry->ownBody->SetTransform(ratio * entry->ownBody->GetPosition(),
+                                         entry->ownBody->GetAngle());
+        entry->dirty = true;
+    }
+    dirty_ = true;
     SetGravity(gravity_);
     return true;
 }
