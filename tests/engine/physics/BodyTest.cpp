@@ -126,6 +126,29 @@ TEST(Body, IsRemovedWithItsComponentAndItsCollidersStayAsStatic) {
     EXPECT_EQ(scene.physics.fixtureCount(), 0);
 }
 
+TEST(Body, ChildCollidersJoinTheBodyAboveAndKinematicBodiesFollowTheirTransform) {
+    PhysicsScene scene;
+    GameObject& cart = GameObject::Create("Cart");
+    cart.transform().setPosition({0, 2, 0});
+    GameObject& wheel = GameObject::Create("Wheel", &cart);
+    wheel.transform().setLocalPosition({1, 0, 0});
+    wheel.AddComponent<CircleCollider>().radius = 0.25f;
+    auto& body = cart.AddComponent<Rigidbody2D>();
+    body.setBodyType(RigidbodyType2D::Kinematic);
+    EXPECT_EQ(scene.physics.bodyCount(), 1) << "the wheel is a fixture of the cart's body";
+    EXPECT_TRUE(scene.physics.OverlapPoint({1, 2}));
+
+    cart.transform().setPosition({5, 2, 0});
+    scene.physics.Step(0.02f);
+    EXPECT_FALSE(scene.physics.OverlapPoint({1, 2}));
+    EXPECT_TRUE(scene.physics.OverlapPoint({6, 2})) << "moved with the cart";
+    EXPECT_NEAR(body.position().x, 5, 1e-4f);
+
+    body.setEnabled(false);
+    EXPECT_EQ(scene.physics.bodyCount(), 1) << "the wheel stands on its own again";
+    EXPECT_TRUE(scene.physics.OverlapPoint({6, 2}));
+}
+
 TEST(Body, AUnitScaleForUiSizedBodiesKeepsPlacesAndSpeedsInWorldUnits) {
     PhysicsScene scene;
     BoxCollider& wall = scene.Box("Wall", {0, -300}, {400, 20});
