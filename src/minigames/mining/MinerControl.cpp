@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/WhileAlive.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
@@ -91,23 +92,26 @@ void MinerControl::BackToOrigin(float weight) {
     const float distance = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     const float time = backSpeed > 0 ? weight * distance / backSpeed : 0;
     engine::Log::Info("time " + std::to_string(time));
-    engine::Tweens::LocalMove(transform(), kRestPosition, time).OnComplete([this] {
-        engine::GameObject* item = _gold.get();
-        engine::Log::Info(std::string("local move ") + (item ? item->name() : "null"));
-        _isBack = false;
-        StopRoutine(dragSound_);
-        if (item) {
-            engine::Log::Info("IsBack add score");
-            engine::Ref<GoldControl> gold(item->GetComponent<GoldControl>());
-            if (dragDone) dragDone(gold);
-            engine::Destroy(item);
-        } else {
-            engine::Log::Info("Gold null");
-        }
-        _gold = {};
-        if (controller) controller->StartLean();
-        if (_ani) _ani->Play("normal");
-    });
+    engine::Tweens::LocalMove(transform(), kRestPosition, time)
+        .OnComplete(engine::WhileAlive(*this, &MinerControl::Landed));
+}
+
+void MinerControl::Landed() {
+    engine::GameObject* item = _gold.get();
+    engine::Log::Info(std::string("local move ") + (item ? item->name() : "null"));
+    _isBack = false;
+    StopRoutine(dragSound_);
+    if (item) {
+        engine::Log::Info("IsBack add score");
+        engine::Ref<GoldControl> gold(item->GetComponent<GoldControl>());
+        if (dragDone) dragDone(gold);
+        engine::Destroy(item);
+    } else {
+        engine::Log::Info("Gold null");
+    }
+    _gold = {};
+    if (controller) controller->StartLean();
+    if (_ani) _ani->Play("normal");
 }
 
 void MinerControl::destroyNoom() {

@@ -80,6 +80,8 @@ protected:
 
 private:
     void Sense();
+    // The reel's end: the item reported and destroyed, the swing resumed.
+    void Landed();
     engine::Routine DragSound();
     engine::RoutineHandle dragSound_;
 };
