@@ -47,7 +47,7 @@ struct HookRig {
             ++charges;
             return true;
         };
-        miner->hit = [this](GoldControl& item) { return item.type != MiningItemType::Metal; };
+        miner->hit = [](GoldControl& item) { return item.type != MiningItemType::Metal; };
         miner->dragDone = [this](Ref<GoldControl> item) {
             landed.push_back(item ? item->gameObject().name() : "none");
         };
