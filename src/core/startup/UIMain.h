@@ -28,6 +28,8 @@ class UINotice;
 class UINotify;
 class UINotifyConfirm;
 class UIPopupSetting;
+class UIScreenChoseLand;
+class UIScreenCreateFarm;
 class UIScreenFarm;
 class UIScreenLoading;
 
@@ -50,6 +52,10 @@ public:
     engine::Ref<UIBaseScreen> uiScreenLogin;
     // The player's home screen, which the loading screen reveals; installed by the farm board.
     engine::Ref<UIScreenFarm> uiScreenFarm;
+    // The three copies of the planting and assets screen and the slot chooser; installed by the
+    // planting installer.
+    engine::Ref<UIScreenCreateFarm> uiScreenCreateFarm, uiScreenAssets, uiScreenAddPlant;
+    engine::Ref<UIScreenChoseLand> uiScreenChoseLand;
     engine::Ref<UINotifyConfirm> uiNotifyConfirm;
     engine::Ref<UINotify> uiNotify;
     engine::Ref<UIPopupSetting> uiPopupSetting;
@@ -72,6 +78,14 @@ public:
     // Shows the farm board; with `fadeIn` its content fades in as at the end of start-up.
     // False when no board is installed.
     bool ShowFarmBoard(bool fadeIn);
+    // The slot chooser.
+    void ShowChoseLand();
+    // The add-plant screen for a place the chooser picked (a farm when isAddPlant).
+    void ShowAddPlant(bool isAddPlant, const std::string& landIdChosing,
+                      const std::string& farmIdChosing);
+    // The create-farm screen, the land `landIdChosing` chosen as soon as it is listed. Only the
+    // developer entry (the "dev-tools" setting) and tests open it.
+    void ShowCreateFarm(const std::string& landIdChosing);
 
     // Asks the backend for a captcha registration; the REST client takes the reply. Nothing
     // calls it today.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/render/GeometryClip.h"
 
 namespace engine {
 
@@ -359,8 +360,10 @@ void Renderer::SubmitGeometry(const Texture* texture, std::span<const Vertex> ve
     const float texW = texture ? float(texture->Width()) : 1.f;
     const float texH = texture ? float(texture->Height()) : 1.f;
     // Reused between calls: a frame draws hundreds of meshes.
+    static thread_local std::vector<Vertex> pixels, clipped;
+    static thread_local std::vector<int> order, clippedOrder;
     static thread_local std::vector<SDL_Vertex> native;
-    native.resize(vertices.size());
+    pixels.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         // Snapping to 1/64 px drops float noise (85.00001), so pieces that meet on a pixel
         // edge neither overlap nor leave a seam.
@@ -368,11 +371,25 @@ void Renderer::SubmitGeometry(const Texture* texture, std::span<const Vertex> ve
         p = wholePixels ? Vec2{std::round(p.x), std::round(p.y)}
                         : Vec2{std::round(p.x * 64.f) / 64.f, std::round(p.y * 64.f) / 64.f};
         const Vec2 uv = texture ? SnapToTexelEdges(vertices[i].uv, texW, texH) : Vec2{};
-        native[i] = {{p.x, p.y}, ToSdl(vertices[i].color), {uv.x, uv.y}};
+        pixels[i] = {p, vertices[i].color, uv};
+    }
+    order.assign(indices.begin(), indices.end());
+    // What reaches past the drawing area is cut to it (a pixel beyond, so edges stay whole).
+    const Frame& frame = frames_.back();
+    Rect area = frame.clips.empty() ? frame.space.bounds : frame.clips.back();
+    area = Rect::FromMinMax(area.Min() - Vec2{1, 1}, area.Max() + Vec2{1, 1});
+    const bool cut = ClipTriangles(pixels, order, area, clipped, clippedOrder);
+    const std::vector<Vertex>& drawn = cut ? clipped : pixels;
+    const std::vector<int>& drawnOrder = cut ? clippedOrder : order;
+    if (drawnOrder.empty()) return;
+    native.resize(drawn.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const Vertex& v = drawn[i];
+        native[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
     }
     SDL_Texture* sdlTexture = texture ? texture->Native() : nullptr;
-    if (SDL_RenderGeometry(renderer_, sdlTexture, native.data(), int(native.size()), indices.data(),
-                           int(indices.size())) != 0) {
+    if (SDL_RenderGeometry(renderer_, sdlTexture, native.data(), int(native.size()),
+                           drawnOrder.data(), int(drawnOrder.size())) != 0) {
         Log::Error(std::string("Renderer: geometry failed: ") + SDL_GetError());
         return;
     }

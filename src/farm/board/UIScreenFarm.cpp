@@ -205,8 +205,7 @@ void UIScreenFarm::Relayout() {
 }
 
 void UIScreenFarm::OnBtnNewFarm() {
-    // The slot chooser joins the UI root with its own screen.
-    engine::Log::Info("OnBtnNewFarm");
+    if (UIMain::Instance) UIMain::Instance->ShowChoseLand();
 }
 
 void UIScreenFarm::OnBtnFilter() {

@@ -8,7 +8,9 @@
 #include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
 #include "gathering/config/ConfigCells.h"
+#include "gathering/input/CameraMobileControl.h"
 #include "gathering/route/RoutesMapGenerator.h"
+#include "gathering/route_view/RoutesMapView.h"
 
 namespace Dravik::Tessel {
 
@@ -122,20 +124,39 @@ const MiniGameData* RoutesMapManager::GetMiniGameData(const RoutesPoint& point) 
 }
 
 void RoutesMapManager::ShowAndBound() {
-    if (showMap) showMap(currentMap_.get());
+    if (showMap)
+        showMap(currentMap_.get());
+    else if (view)
+        view->ShowMap(currentMap_.get());
     if (gameObject().activeInHierarchy()) StartRoutine(delayPosition());
+}
+
+std::optional<engine::Rect> RoutesMapManager::DrawnBound() const {
+    if (viewBound) return viewBound();
+    // Nothing drawn: the camera keeps the bounds it has.
+    if (!view || !view->HasDrawnObjects()) return std::nullopt;
+    return view->getBound();
+}
+
+void RoutesMapManager::SetCameraBounds(engine::Vec2 boundaryMin, engine::Vec2 boundaryMax) {
+    if (setCameraBounds) {
+        setCameraBounds(boundaryMin, boundaryMax);
+    } else if (cammeraControl) {
+        cammeraControl->boundaryMin = boundaryMin;
+        cammeraControl->boundaryMax = boundaryMax;
+        cammeraControl->ComputeCamBoundaries();
+    }
 }
 
 engine::Routine RoutesMapManager::delayPosition() {
     co_await engine::EndOfFrame();
     co_await engine::EndOfFrame();
-    if (!viewBound || !setCameraBounds) co_return;
-    auto bound = viewBound();
+    auto bound = DrawnBound();
     if (!bound) co_return;
     const engine::Vec2 min{bound->x + cameraPaddingBound.x, bound->y + cameraPaddingBound.y};
     const engine::Vec2 max{bound->width + cameraPaddingBound.width,
                            bound->height + cameraPaddingBound.height};
-    setCameraBounds(min, max);
+    SetCameraBounds(min, max);
 }
 
 }  // namespace Dravik::Tessel

@@ -5,8 +5,9 @@
 // the route drawn and, two end-of-frames later, hands the drawn route's bounds (padded by
 // cameraPaddingBound) to the camera.
 //
-// The route view and the camera are reached through `showMap`, `viewBound` and
-// `setCameraBounds`, set by the scene; unset, the build only holds the route.
+// The scene links the route view (`view`) and the pan and zoom camera (`cammeraControl`); the
+// callables `showMap`, `viewBound` and `setCameraBounds`, when set, stand in for them (tests).
+// With neither, the build only holds the route.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,11 +16,15 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "gathering/config/SheetConfigData.h"
 #include "gathering/route/GatheringRouteData.h"
 #include "gathering/route/RoutesMap.h"
 
 namespace Dravik::Tessel {
+
+class CameraMobileControl;
+class RoutesMapView;
 
 class RoutesMapManager : public engine::Component {
 public:
@@ -28,6 +33,8 @@ public:
     static constexpr int kRandomLayers = 15;
 
     GatheringRouteData config;
+    engine::Ref<RoutesMapView> view;
+    engine::Ref<CameraMobileControl> cammeraControl;
     // Margin of the camera bounds: x, y added to the minimum corner, width, height to the maximum.
     engine::Rect cameraPaddingBound;
 
@@ -67,6 +74,8 @@ private:
     void AddRowLayers(const Rows& rows);
     static void SetLayerSpacing(RouteCheckPointLayer& layer, int index);
     void ShowAndBound();
+    std::optional<engine::Rect> DrawnBound() const;
+    void SetCameraBounds(engine::Vec2 boundaryMin, engine::Vec2 boundaryMax);
     engine::Routine delayPosition();
 
     std::unique_ptr<RoutesMap> currentMap_;

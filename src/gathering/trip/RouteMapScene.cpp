@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "gathering/route/RoutesMapManager.h"
+#include "gathering/route_view/RouteMapWorld.h"
 #include "gathering/trip/GatheringManager.h"
 #include "gathering/trip/UIPopupLE.h"
 #include "gathering/trip/UIToastFishing.h"
@@ -28,6 +29,7 @@ GatheringManager& BuildRouteMapScene() {
     GameObject& managerObject = GameObject::Create("RoutesMapManager");
     auto& routes = managerObject.AddComponent<RoutesMapManager>();
     routes.cameraPaddingBound = {-2, -2, 4, 4};
+    BuildRouteMapWorld(routes);
 
     GameObject& controllerObject = GameObject::Create("GatheringManager");
     controllerObject.SetActive(false);
