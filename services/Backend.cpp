@@ -4,7 +4,10 @@
 #include "services/FarmEndpoints.h"
 #include "services/LoginEndpoints.h"
 #include "services/ServiceLog.h"
+#include "services/ShopEndpoints.h"
 #include "services/StatusCodes.h"
+#include "services/WeatherEndpoints.h"
+#include "services/WorldTreeEndpoints.h"
 
 namespace services {
 
@@ -41,6 +44,9 @@ Backend::Backend(World seed, const ServerClock& clock, BackendOptions options)
     AddLoginEndpoints(router_);
     AddFarmEndpoints(router_);
     AddAssetEndpoints(router_);
+    AddWeatherEndpoints(router_);
+    AddWorldTreeEndpoints(router_);
+    AddShopEndpoints(router_);
 }
 
 std::string Backend::PatternFor(std::string_view method, std::string_view path) const {

@@ -23,6 +23,8 @@
 
 class QRDecodeTest;
 class UIBaseScreen;
+class UIBottoms;
+class UIBuySunBox;
 class UIMaintain;
 class UINotice;
 class UINotify;
@@ -32,6 +34,9 @@ class UIScreenChoseLand;
 class UIScreenCreateFarm;
 class UIScreenFarm;
 class UIScreenLoading;
+class UIScreenShopTools;
+class UIScreenWorldTree;
+class UIWeather;
 
 class UIMain : public engine::Component, public RequestFeedback {
 public:
@@ -59,6 +64,13 @@ public:
     engine::Ref<UINotifyConfirm> uiNotifyConfirm;
     engine::Ref<UINotify> uiNotify;
     engine::Ref<UIPopupSetting> uiPopupSetting;
+    // The farm's day, installed by its own installer: the weather popup, the bottom bar, the
+    // shop, the world tree and the sun box popup they share.
+    engine::Ref<UIWeather> uiWeather;
+    engine::Ref<UIBottoms> uiBottoms;
+    engine::Ref<UIScreenShopTools> uiScreenShopTools;
+    engine::Ref<UIScreenWorldTree> uiScreenWorldTree;
+    engine::Ref<UIBuySunBox> uiBuySunBox;
     // The screen shown now; kept by the screen base.
     engine::Ref<UIBaseScreen> uiScreenCurrent;
 
@@ -73,8 +85,10 @@ public:
     // Hides the overlay; a pending safety hide stays armed.
     void HideLoading();
     bool IsLoading() const;
-    // Back to the login screen.
+    // Back to the login screen, with the bottom bar folded.
     void ShowScreenLogin();
+    // Opens the tool shop (nothing when none is installed).
+    void ShowShopTool();
     // Shows the farm board; with `fadeIn` its content fades in as at the end of start-up.
     // False when no board is installed.
     bool ShowFarmBoard(bool fadeIn);
