@@ -90,6 +90,14 @@ protected:
             test->Frame(1.0 / 60.0);
     }
     void Run(double seconds) { test->Run(seconds); }
+    double Now() { return test->clock().Now(); }
+    // Long waits in quarter-second frames: the clocks and routines see the same time, and a
+    // drawn screen is drawn far fewer times.
+    void Wait(double seconds) {
+        constexpr double kStep = 0.25;
+        for (double left = seconds; left > 1e-9; left -= kStep)
+            test->Frame(std::min(kStep, left));
+    }
     // A press on the drawn screen at the centre of the named object, then the replies settled.
     void Tap(const std::string& name) {
         ASSERT_TRUE(pointer->ClickNamed(name)) << name;

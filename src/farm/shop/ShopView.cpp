@@ -9,6 +9,7 @@
 #include "core/ui/views/PopupFrame.h"
 #include "core/ui/views/UiParts.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
 #include "farm/board/FarmBoardView.h"
 #include "farm/shop/UIBuySunBox.h"
 #include "farm/shop/UIConfirmBuyTool.h"
@@ -196,10 +197,14 @@ UIBuySunBox& BuildSunBox(GameObject& canvas) {
 
     GameObject& open = Stretch(content, "Open");
     AddSprite(Place(open, "Box", 224, 0, 300, 300), kSunBoxOpen);
+    // The gifts found pack from the top, three to a row.
+    GameObject& list = Place(open, "GiftList", 24, 320, 700, 440);
+    auto& grid = list.AddComponent<GridLayoutGroup>();
+    grid.setCellSize({220, 210});
+    grid.setSpacing({20, 20});
+    grid.setChildAlignment(TextAnchor::UpperCenter);
     for (int i = 0; i < 6; ++i) {
-        const float x = 24 + static_cast<float>(i % 3) * 240;
-        const float y = 320 + static_cast<float>(i / 3) * 230;
-        GameObject& slot = Place(open, kGiftKeys[i], x, y, 220, 210);
+        GameObject& slot = CreateUiObject(kGiftKeys[i], &list);
         AddSprite(slot, AppLook::kRowCard);
         auto& group = slot.AddComponent<CanvasGroup>();
         AddSprite(Place(slot, "Icon", 50, 10, 120, 120), kGiftPictures[i]);
@@ -211,7 +216,7 @@ UIBuySunBox& BuildSunBox(GameObject& canvas) {
         popup.cvGroupGiftList.emplace_back(&group);
         popup.txtGiftList.emplace_back(&amount);
     }
-    auto& claim = MakeButton(open, "BtnClaim", 174, 800, 400, 130, ButtonStyle::Green, "Claim");
+    auto& claim = MakeButton(open, "BtnClaim", 174, 780, 400, 130, ButtonStyle::Green, "Claim");
     open.SetActive(false);
 
     popup.skeGift = &animation;

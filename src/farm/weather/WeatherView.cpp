@@ -37,7 +37,7 @@ GameObject& Column(GameObject& parent, const std::string& name, float x, const s
 
 UIWeather& BuildWeather(GameObject& canvas) {
     PopupFrame frame;
-    auto& weather = MakePopup<UIWeather>(canvas, "UIWeather", 860, 1220, "Weather", frame);
+    auto& weather = MakePopup<UIWeather>(canvas, "UIWeather", 860, 1100, "Weather", frame);
     GameObject& content = *frame.content;
 
     auto& title = AddLabel(Place(content, "Title", 0, 0, 748, 80), "", AppLook::kTitleSize,

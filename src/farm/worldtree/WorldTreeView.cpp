@@ -47,7 +47,7 @@ Text& Total(GameObject& box, const std::string& name, float x, const std::string
 
 // A narrow button's caption fits on one line.
 void SmallCaption(Button& button) {
-    if (auto* caption = button.gameObject().GetComponentInChildren<Text>())
+    if (auto* caption = button.gameObject().GetComponentInChildren<Text>(true))
         caption->setFontSize(32);
 }
 
@@ -226,7 +226,7 @@ UIPopupRewardCalimWorldTree& BuildRewardClaim(GameObject& canvas) {
 UIPopupRewardReClaimWorldTree& BuildRewardReClaim(GameObject& canvas) {
     PopupFrame frame;
     auto& popup = MakePopup<UIPopupRewardReClaimWorldTree>(canvas, "UIPopupRewardReClaim", 860,
-                                                           1000, "Yesterday's Reward", frame);
+                                                           1000, "Yesterday", frame);
     GameObject& content = *frame.content;
     for (int i = 0; i < kYesterdayRows; ++i) {
         auto& row = AddLabel(Place(content, "Row" + std::to_string(i), 0, i * 100.f, 748, 90), "",
