@@ -96,6 +96,7 @@ TEST_F(ServicesFarmDay, TheWeatherFollowsTheServicesClock) {
     const auto today = Data("weather-today");
     EXPECT_EQ(today["season"], "winter");
     server_->clock().Advance(std::chrono::hours(24));
+    token_ = LoginDemo();  // a day outlives the access token
     const auto tomorrow = Data("weather-today");
     EXPECT_NE(today["name"], tomorrow["name"]);
     EXPECT_FALSE(tomorrow["description"].get<std::string>().empty());
