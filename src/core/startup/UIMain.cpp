@@ -55,7 +55,10 @@ bool UIMain::IsLoading() const {
 
 void UIMain::ShowScreenLogin() {
     if (uiScreenLogin) uiScreenLogin->Show();
-    if (uiBottoms) uiBottoms->Hide();
+    if (uiBottoms) {
+        uiBottoms->Hide();
+        uiBottoms->gameObject().SetActive(false);
+    }
 }
 
 void UIMain::ShowShopTool() {

@@ -85,7 +85,7 @@ public:
     // Hides the overlay; a pending safety hide stays armed.
     void HideLoading();
     bool IsLoading() const;
-    // Back to the login screen, with the bottom bar folded.
+    // Back to the login screen; the bottom bar folds and goes until the farm board shows.
     void ShowScreenLogin();
     // Opens the tool shop (nothing when none is installed).
     void ShowShopTool();

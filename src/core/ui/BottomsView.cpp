@@ -73,6 +73,8 @@ UIBottoms& BuildBottoms(GameObject& canvas) {
     bottoms.rectImgSetting = &Rt(menu.gameObject());
     bottoms.rectBoxItem = &panelRt;
     bottoms.cvGroupBoxItem = panel.GetComponent<CanvasGroup>();
+    // The login and loading screens show without it; the farm board brings it.
+    bar.SetActive(false);
     return bottoms;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The bottom bar built in code the way a scene editor would lay it out: the menu button in the
 // bottom-right corner and, above it, the folding panel of five buttons (weather, world tree,
-// assets, shop, and quests, which are coming soon). Built folded.
+// assets, shop, and quests, which are coming soon). Built folded and off: the farm board turns it
+// on when it shows.
 #include "engine/scene/GameObject.h"
 
 class UIBottoms;

@@ -88,7 +88,11 @@ void UIScreenFarm::Show() {
         rectHeader->setAnchoredPosition({rectHeader->anchoredPosition().x, kHeaderStartY});
         Tweens::AnchorPosY(*rectHeader, 0, kHeaderDuration).SetEase(engine::Ease::OutCirc);
     }
-    if (auto* root = UIMain::Instance.get(); root && root->uiBottoms) root->uiBottoms->Hide();
+    // The bottom bar comes with the farm screens, folded.
+    if (auto* root = UIMain::Instance.get(); root && root->uiBottoms) {
+        root->uiBottoms->gameObject().SetActive(true);
+        root->uiBottoms->Hide();
+    }
     SetOffsetPage(0);
     HideAllCards();
     UIBaseScreen::Show();

@@ -127,10 +127,16 @@ TEST_F(BottomsTest, AFailedReplyShowsTheErrorToastAndNoScreen) {
     EXPECT_EQ(ToastTitle(), "Error");
 }
 
-TEST_F(BottomsTest, TheLoginScreenFoldsTheBar) {
+TEST_F(BottomsTest, TheBarComesWithTheBoardAndGoesWithTheLogin) {
+    EXPECT_TRUE(bar->gameObject().activeSelf());
     Unfold();
     root->ShowScreenLogin();
     EXPECT_FALSE(bar->isShowSetting);
+    EXPECT_FALSE(bar->gameObject().activeSelf()) << "no bar on the login screen";
+    root->ShowFarmBoard(false);
+    EXPECT_TRUE(bar->gameObject().activeSelf());
+    EXPECT_FALSE(bar->isShowSetting);
+    Settle();
 }
 
 }  // namespace
