@@ -5,7 +5,6 @@ namespace services {
 namespace {
 
 constexpr int kSapling = 1;
-constexpr int kMama = 2;
 
 FarmRate RateOfKind(int sunflowerId) {
     return sunflowerId == kSapling ? FarmRate{2, 6} : FarmRate{8, 12};
