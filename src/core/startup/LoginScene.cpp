@@ -26,6 +26,7 @@
 #include "farm/board/FarmBoardInstaller.h"
 #include "farm/planting/PlantingInstaller.h"
 #include "farm/market/FarmMarketInstaller.h"
+#include "farm/shop/FarmDayInstaller.h"
 
 using namespace engine::ui;
 using engine::GameObject;
@@ -70,6 +71,7 @@ UIMain& BuildLoginScene() {
     FarmBoardInstaller::Install(root, canvas);
     PlantingInstaller::Install(root, canvas);
     FarmMarketInstaller::Install(root, canvas);
+    FarmDayInstaller::Install(root, canvas);
 
     UIScreenLogin& login = LoginViews::BuildScreenLogin(canvas);
     UIScreenLoading& loadingScreen = LoginViews::BuildScreenLoading(canvas);

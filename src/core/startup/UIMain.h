@@ -23,6 +23,8 @@
 
 class QRDecodeTest;
 class UIBaseScreen;
+class UIBottoms;
+class UIBuySunBox;
 class UIMaintain;
 class UINotice;
 class UINotify;
@@ -35,6 +37,9 @@ class UIScreenLoading;
 namespace Dravik::Tessel {
 class UIFilterPopup;
 }
+class UIScreenShopTools;
+class UIScreenWorldTree;
+class UIWeather;
 
 class UIMain : public engine::Component, public RequestFeedback {
 public:
@@ -64,6 +69,13 @@ public:
     engine::Ref<UIPopupSetting> uiPopupSetting;
     // The farm board's plant filter; installed with the farm's market screens.
     engine::Ref<Dravik::Tessel::UIFilterPopup> uiPopupFilter;
+    // The farm's day, installed by its own installer: the weather popup, the bottom bar, the
+    // shop, the world tree and the sun box popup they share.
+    engine::Ref<UIWeather> uiWeather;
+    engine::Ref<UIBottoms> uiBottoms;
+    engine::Ref<UIScreenShopTools> uiScreenShopTools;
+    engine::Ref<UIScreenWorldTree> uiScreenWorldTree;
+    engine::Ref<UIBuySunBox> uiBuySunBox;
     // The screen shown now; kept by the screen base.
     engine::Ref<UIBaseScreen> uiScreenCurrent;
 
@@ -78,8 +90,10 @@ public:
     // Hides the overlay; a pending safety hide stays armed.
     void HideLoading();
     bool IsLoading() const;
-    // Back to the login screen.
+    // Back to the login screen; the bottom bar folds and goes until the farm board shows.
     void ShowScreenLogin();
+    // Opens the tool shop (nothing when none is installed).
+    void ShowShopTool();
     // Shows the farm board; with `fadeIn` its content fades in as at the end of start-up.
     // False when no board is installed.
     bool ShowFarmBoard(bool fadeIn);
