@@ -12,6 +12,7 @@
 #include "farm/board/UIScreenFarm.h"
 #include "farm/planting/UIScreenChoseLand.h"
 #include "farm/planting/UIScreenCreateFarm.h"
+#include "gathering/trip/launcher/UIScreenGathering.h"
 
 namespace Tweens = engine::Tweens;
 
@@ -73,6 +74,10 @@ engine::Routine UIMain::DelayUpdateCanvas(std::function<void()> callback, float 
     else
         co_await engine::WaitSeconds(time);
     if (callback) callback();
+}
+
+void UIMain::ShowGathering() {
+    if (uiScreenGathering) uiScreenGathering->Show();
 }
 
 bool UIMain::ShowFarmBoard(bool fadeIn) {

@@ -31,6 +31,7 @@ class UIPopupSetting;
 class UIScreenChoseLand;
 class UIScreenCreateFarm;
 class UIScreenFarm;
+class UIScreenGathering;
 class UIScreenLoading;
 
 class UIMain : public engine::Component, public RequestFeedback {
@@ -56,6 +57,8 @@ public:
     // planting installer.
     engine::Ref<UIScreenCreateFarm> uiScreenCreateFarm, uiScreenAssets, uiScreenAddPlant;
     engine::Ref<UIScreenChoseLand> uiScreenChoseLand;
+    // The gathering entry screen; installed by the gathering adventure.
+    engine::Ref<UIScreenGathering> uiScreenGathering;
     engine::Ref<UINotifyConfirm> uiNotifyConfirm;
     engine::Ref<UINotify> uiNotify;
     engine::Ref<UIPopupSetting> uiPopupSetting;
@@ -86,6 +89,8 @@ public:
     // The create-farm screen, the land `landIdChosing` chosen as soon as it is listed. Only the
     // developer entry (the "dev-tools" setting) and tests open it.
     void ShowCreateFarm(const std::string& landIdChosing);
+    // Shows the gathering entry screen (when installed).
+    void ShowGathering();
 
     // Asks the backend for a captcha registration; the REST client takes the reply. Nothing
     // calls it today.
