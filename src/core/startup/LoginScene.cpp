@@ -27,6 +27,7 @@
 #include "farm/planting/PlantingInstaller.h"
 #include "farm/market/FarmMarketInstaller.h"
 #include "farm/shop/FarmDayInstaller.h"
+#include "gathering/trip/GatheringInstaller.h"
 
 using namespace engine::ui;
 using engine::GameObject;
@@ -72,6 +73,7 @@ UIMain& BuildLoginScene() {
     PlantingInstaller::Install(root, canvas);
     FarmMarketInstaller::Install(root, canvas);
     FarmDayInstaller::Install(root, canvas);
+    GatheringInstaller::Install(root, canvas);
 
     UIScreenLogin& login = LoginViews::BuildScreenLogin(canvas);
     UIScreenLoading& loadingScreen = LoginViews::BuildScreenLoading(canvas);

@@ -14,6 +14,7 @@
 #include "farm/planting/UIScreenChoseLand.h"
 #include "farm/planting/UIScreenCreateFarm.h"
 #include "farm/shop/UIScreenShopTools.h"
+#include "gathering/trip/launcher/UIScreenGathering.h"
 
 namespace Tweens = engine::Tweens;
 
@@ -83,6 +84,10 @@ engine::Routine UIMain::DelayUpdateCanvas(std::function<void()> callback, float 
     else
         co_await engine::WaitSeconds(time);
     if (callback) callback();
+}
+
+void UIMain::ShowGathering() {
+    if (uiScreenGathering) uiScreenGathering->Show();
 }
 
 bool UIMain::ShowFarmBoard(bool fadeIn) {

@@ -33,6 +33,7 @@ class UIPopupSetting;
 class UIScreenChoseLand;
 class UIScreenCreateFarm;
 class UIScreenFarm;
+class UIScreenGathering;
 class UIScreenLoading;
 namespace Dravik::Tessel {
 class UIFilterPopup;
@@ -64,6 +65,8 @@ public:
     // planting installer.
     engine::Ref<UIScreenCreateFarm> uiScreenCreateFarm, uiScreenAssets, uiScreenAddPlant;
     engine::Ref<UIScreenChoseLand> uiScreenChoseLand;
+    // The gathering entry screen; installed by the gathering adventure.
+    engine::Ref<UIScreenGathering> uiScreenGathering;
     engine::Ref<UINotifyConfirm> uiNotifyConfirm;
     engine::Ref<UINotify> uiNotify;
     engine::Ref<UIPopupSetting> uiPopupSetting;
@@ -105,6 +108,8 @@ public:
     // The create-farm screen, the land `landIdChosing` chosen as soon as it is listed. Only the
     // developer entry (the "dev-tools" setting) and tests open it.
     void ShowCreateFarm(const std::string& landIdChosing);
+    // Shows the gathering entry screen (when installed).
+    void ShowGathering();
 
     // Asks the backend for a captcha registration; the REST client takes the reply. Nothing
     // calls it today.
