@@ -33,6 +33,7 @@
 #include "engine/ui/UiTestDriver.h"
 #include "farm/board/FarmBoardInstaller.h"
 #include "farm/board/UIScreenFarm.h"
+#include "farm/planting/PlantingInstaller.h"
 #include "farm/shop/FarmDayInstaller.h"
 #include "services/Records.h"
 #include "services/World.h"
@@ -67,6 +68,7 @@ protected:
             vfx_templates::BuildVfxSpawner(&canvas);
         root = &canvas.AddComponent<UIMain>();
         board = &FarmBoardInstaller::Install(*root, canvas);
+        PlantingInstaller::Install(*root, canvas);
         FarmDayInstaller::Install(*root, canvas);
         root->uiNotify = &AppViews::BuildNotify(canvas);
         root->uiNotifyConfirm = &AppViews::BuildNotifyConfirm(canvas);

@@ -13,6 +13,7 @@
 #include "engine/scene/Wiring.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
+#include "farm/planting/UIScreenCreateFarm.h"
 #include "farm/weather/UIWeather.h"
 #include "farm/worldtree/UIScreenWorldTree.h"
 
@@ -117,8 +118,8 @@ void UIBottoms::LoadWorldTreeDataSucces(const std::string& data) {
 }
 
 void UIBottoms::OnBtnShowAssets() {
-    // The assets screen joins the UI root with the planting screens.
-    engine::Log::Info("assets screen not installed");
+    auto* root = UIMain::Instance.get();
+    if (root && root->uiScreenAssets) root->uiScreenAssets->Show(false, "", "");
 }
 
 void UIBottoms::OnBtnShowShopTools() {

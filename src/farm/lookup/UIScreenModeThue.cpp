@@ -7,6 +7,7 @@
 #include "core/net/ReplyEnvelope.h"
 #include "core/net/ResClient.h"
 #include "core/startup/UIMain.h"
+#include "core/ui/UIBottoms.h"
 #include "engine/base/Log.h"
 #include "engine/scene/WhileAlive.h"
 #include "engine/scene/Wiring.h"
@@ -25,7 +26,7 @@ void UIScreenModeThue::Awake() {
 }
 
 void UIScreenModeThue::Show() {
-    // The bottom bar folds here once it joins the root.
+    if (auto* root = UIMain::Instance.get(); root && root->uiBottoms) root->uiBottoms->Hide();
     if (!isFirstShow) {
         CreateMap();
         isFirstShow = true;

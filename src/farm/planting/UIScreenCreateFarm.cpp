@@ -8,6 +8,7 @@
 #include "core/net/ReplyEnvelope.h"
 #include "core/net/ResClient.h"
 #include "core/startup/UIMain.h"
+#include "core/ui/UIBottoms.h"
 #include "engine/base/Log.h"
 #include "engine/scene/WhileAlive.h"
 #include "engine/scene/Wiring.h"
@@ -41,6 +42,7 @@ void UIScreenCreateFarm::Show(bool addPlant, const std::string& landId, const st
     contentList = scrollList ? scrollList->content() : nullptr;
     if (uiItemLandSetupChange) uiItemLandSetupChange->gameObject().SetActive(false);
     SetOffsetPage(0);
+    if (UIMain::Instance && UIMain::Instance->uiBottoms) UIMain::Instance->uiBottoms->Hide();
     if (txtSelected) txtSelected->setText("1 / 2");
     PlantingParts::SlideHeaderIn(rectHeader.get(), cvGroupHeader.get());
     UIBaseScreen::Show();

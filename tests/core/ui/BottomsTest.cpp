@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "farm/FarmDayFixture.h"
+#include "farm/planting/UIScreenCreateFarm.h"
 #include "farm/shop/UIScreenShopTools.h"
 #include "farm/weather/UIWeather.h"
 #include "farm/worldtree/UIScreenWorldTree.h"
@@ -90,7 +91,12 @@ TEST_F(BottomsTest, EachButtonOpensItsScreen) {
     EXPECT_EQ(ToastText(), "Coming Soon !");
 
     Tap("BtnAssets");
-    EXPECT_EQ(log.Count("assets screen not installed"), 1);
+    ASSERT_NE(root->uiScreenAssets, nullptr);
+    EXPECT_TRUE(root->uiScreenAssets->gameObject().activeSelf());
+    EXPECT_FALSE(root->uiScreenShopTools->gameObject().activeSelf());
+    EXPECT_FALSE(bar->isShowSetting) << "the assets screen folds the bar";
+    Run(0.5);
+    Save("bar_assets");
 }
 
 TEST_F(BottomsTest, TheWeatherButtonTogglesThePopupWithoutTheOverlay) {
