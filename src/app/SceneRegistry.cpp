@@ -10,6 +10,8 @@
 #include "engine/render/SpriteCache.h"
 #include "engine/ui/UiSystem.h"
 #include "gathering/trip/RouteMapScene.h"
+#include "gathering/trip/launcher/MiniGameController.h"
+#include "gathering/trip/launcher/MiniGameScene.h"
 
 namespace tessel {
 namespace {
@@ -45,6 +47,9 @@ void RegisterScenes(engine::SceneManager& scenes, engine::Renderer& renderer) {
     // The gathering adventure's route map, loaded alone.
     scenes.Register(Dravik::Tessel::kRouteMapScene,
                     [assets](engine::Scene&) { Dravik::Tessel::BuildRouteMapScene(); });
+    // The prototype launcher of the mini-games, loaded alone.
+    scenes.Register(MiniGameController::kSceneName,
+                    [assets](engine::Scene&) { BuildMiniGameScene(); });
 }
 
 }  // namespace tessel

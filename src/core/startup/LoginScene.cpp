@@ -24,6 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "farm/board/FarmBoardInstaller.h"
+#include "gathering/trip/GatheringInstaller.h"
 
 using namespace engine::ui;
 using engine::GameObject;
@@ -66,6 +67,7 @@ UIMain& BuildLoginScene() {
 
     // Each subsystem's screens, below the login road's, the popups and the toast.
     FarmBoardInstaller::Install(root, canvas);
+    GatheringInstaller::Install(root, canvas);
 
     UIScreenLogin& login = LoginViews::BuildScreenLogin(canvas);
     UIScreenLoading& loadingScreen = LoginViews::BuildScreenLoading(canvas);

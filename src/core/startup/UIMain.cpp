@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "farm/board/UIScreenFarm.h"
+#include "gathering/trip/launcher/UIScreenGathering.h"
 
 namespace Tweens = engine::Tweens;
 
@@ -71,6 +72,10 @@ engine::Routine UIMain::DelayUpdateCanvas(std::function<void()> callback, float 
     else
         co_await engine::WaitSeconds(time);
     if (callback) callback();
+}
+
+void UIMain::ShowGathering() {
+    if (uiScreenGathering) uiScreenGathering->Show();
 }
 
 bool UIMain::ShowFarmBoard(bool fadeIn) {

@@ -29,6 +29,7 @@ class UINotify;
 class UINotifyConfirm;
 class UIPopupSetting;
 class UIScreenFarm;
+class UIScreenGathering;
 class UIScreenLoading;
 
 class UIMain : public engine::Component, public RequestFeedback {
@@ -50,6 +51,8 @@ public:
     engine::Ref<UIBaseScreen> uiScreenLogin;
     // The player's home screen, which the loading screen reveals; installed by the farm board.
     engine::Ref<UIScreenFarm> uiScreenFarm;
+    // The gathering entry screen; installed by the gathering adventure.
+    engine::Ref<UIScreenGathering> uiScreenGathering;
     engine::Ref<UINotifyConfirm> uiNotifyConfirm;
     engine::Ref<UINotify> uiNotify;
     engine::Ref<UIPopupSetting> uiPopupSetting;
@@ -72,6 +75,8 @@ public:
     // Shows the farm board; with `fadeIn` its content fades in as at the end of start-up.
     // False when no board is installed.
     bool ShowFarmBoard(bool fadeIn);
+    // Shows the gathering entry screen (when installed).
+    void ShowGathering();
 
     // Asks the backend for a captcha registration; the REST client takes the reply. Nothing
     // calls it today.

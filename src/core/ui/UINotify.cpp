@@ -1,10 +1,14 @@
 #include "core/ui/UINotify.h"
 
+#include <utility>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Wiring.h"
 
-void UINotify::Show(const std::string& title, const std::string& des, UINotifyType type) {
+void UINotify::Show(const std::string& title, const std::string& des, UINotifyType type,
+                    std::function<void()> onClose) {
     UIBasePopup::Show();
+    closeCallback_ = std::move(onClose);
     if (imgIcon) {
         imgIcon->setSprite(type == UINotifyType::Success ? spriteSuccess : spriteError);
         if (ReSetIconSize) imgIcon->SetNativeSize();
@@ -28,4 +32,10 @@ void UINotify::Awake() {
         .Need("imgIcon", imgIcon)
         .Need("txtTitle", txtTitle)
         .Need("txtDes", txtDes);
+}
+
+void UINotify::Hide() {
+    UIBasePopup::Hide();
+    // Taken first: the callback may show this popup again with a new one.
+    if (auto callback = std::exchange(closeCallback_, {})) callback();
 }

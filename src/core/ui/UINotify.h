@@ -1,5 +1,7 @@
 #pragma once
-// A message popup with a success or error icon; it stays until its close control hides it.
+// A message popup with a success or error icon; it stays until its close control hides it. A
+// close callback given to Show runs once, when the popup is next hidden.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,8 +25,10 @@ public:
     engine::Ref<engine::ui::Text> txtDes;
 
     using UIBasePopup::Show;
-    void Show(const std::string& title, const std::string& des, UINotifyType type);
-    void Hide() override { UIBasePopup::Hide(); }
+    // Replaces a pending close callback (which then never runs) with `onClose`.
+    void Show(const std::string& title, const std::string& des, UINotifyType type,
+              std::function<void()> onClose = {});
+    void Hide() override;
 
     std::string typeName() const override { return "UINotify"; }
 
@@ -34,4 +38,6 @@ protected:
 private:
     // The message label comes back a frame later, sized from its new text.
     engine::Routine ShowMessageNextFrame();
+
+    std::function<void()> closeCallback_;
 };

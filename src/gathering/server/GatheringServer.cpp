@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "gathering/config/ConfigCells.h"
 #include "gathering/inventory/GatheringRewardArray.h"
+#include "gathering/progression/GatheringProgressionConfig.h"
 #include "gathering/trip/GatheringManager.h"
 #include "minigames/mining/GoldControl.h"
 
@@ -157,6 +158,12 @@ std::string GatheringServer::MiningReply(MiningItemType type) {
 
 std::string GatheringServer::UpgradeReply(int type) {
     auto& user = UserModel::Instance();
+    std::int32_t level = 0;
+    std::int32_t exp = 0;
+    const auto tool = static_cast<MiniGameType>(type);
+    if (GatheringProgressionConfig::PlayerTool(tool, level, exp) &&
+        level >= GatheringProgressionConfig::Default()->LastLevel(tool))
+        return kMaxLevel;
     const int stamina = user.UserStamina();
     if (stamina < kUpgradeFee) return kNotEnoughStamina;
     UserModelJSON info;

@@ -44,6 +44,8 @@ public:
     static constexpr const char* kNoActiveNode = R"({"status": 1, "message": "No active node"})";
     static constexpr const char* kNotEnoughStamina =
         R"({"status": 1, "message": "Not Enough Stamina"})";
+    // An upgrade past the last level of the progression table.
+    static constexpr const char* kMaxLevel = R"({"status": 1, "message": "Max Level"})";
 
     // The one server; made (and kept across scene loads) by the first call.
     static GatheringServer& Instance();

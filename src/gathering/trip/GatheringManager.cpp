@@ -23,9 +23,11 @@ void GatheringManager::Awake() {
         .Need("notify", notify)
         .Need("loading", loading)
         .Need("routesMapManager", routesMapManager);
+    OnLEChanged({});
 }
 
 void GatheringManager::Start() {
+    SetSkipButton(false);
     LoadSheetData();
 }
 

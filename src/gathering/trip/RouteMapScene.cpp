@@ -8,9 +8,11 @@
 #include "engine/ui/CanvasScaler.h"
 #include "gathering/route/RoutesMapManager.h"
 #include "gathering/route_view/RouteMapWorld.h"
+#include "gathering/route_view/RoutesMapView.h"
 #include "gathering/trip/GatheringManager.h"
 #include "gathering/trip/UIPopupLE.h"
 #include "gathering/trip/UIToastFishing.h"
+#include "gathering/trip/views/TripUi.h"
 #include "gathering/trip/views/TripViews.h"
 
 namespace Dravik::Tessel {
@@ -21,6 +23,8 @@ using namespace engine::ui;
 GatheringManager& BuildRouteMapScene() {
     GameObject& canvas = AppViews::BuildAppCanvas("RouteMapUI");
 
+    // Drawn first: the popups open over the header and the skip button.
+    TripUi trip = BuildTripUi(canvas);
     UIPopupLE& feePopup = TripViews::BuildPopupLE(canvas);
     UINotify& notify = AppViews::BuildNotify(canvas);
     UIToastFishing& toast = TripViews::BuildToast(canvas);
@@ -29,7 +33,7 @@ GatheringManager& BuildRouteMapScene() {
     GameObject& managerObject = GameObject::Create("RoutesMapManager");
     auto& routes = managerObject.AddComponent<RoutesMapManager>();
     routes.cameraPaddingBound = {-2, -2, 4, 4};
-    BuildRouteMapWorld(routes);
+    RouteMapWorld world = BuildRouteMapWorld(routes);
 
     GameObject& controllerObject = GameObject::Create("GatheringManager");
     controllerObject.SetActive(false);
@@ -39,6 +43,8 @@ GatheringManager& BuildRouteMapScene() {
     controller.notify = &notify;
     controller.loading = &loading;
     controller.routesMapManager = &routes;
+    controller.mapView = world.view;
+    trip.Wire(controller);
 
     canvas.SetActive(true);
     controllerObject.SetActive(true);
