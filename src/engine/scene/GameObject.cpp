@@ -227,6 +227,13 @@ struct CloneContextImpl final : detail::CloneContext {
     }
 };
 
+size_t CountObjects(const GameObject& object) {
+    size_t count = 1 + object.components().size();
+    for (int i = 0; i < object.childCount(); ++i)
+        count += CountObjects(object.child(i));
+    return count;
+}
+
 }  // namespace
 
 namespace detail {
@@ -249,6 +256,9 @@ std::unique_ptr<GameObject> GameObject::CloneTree(
     copy->tag = source.tag;
     map.emplace_back(&source, copy.get());
     map.emplace_back(source.transform_, copy->transform_);
+    copy->components_.reserve(source.components_.size());
+    copy->copiers_.reserve(source.copiers_.size());
+    copy->children_.reserve(source.children_.size());
 
     for (size_t i = 1; i < source.components_.size(); ++i) {
         const Component& component = *source.components_[i];
@@ -277,7 +287,10 @@ std::unique_ptr<GameObject> GameObject::CloneTree(
 GameObject& Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
     CloneContextImpl context;
     detail::CloneContext* previous = std::exchange(detail::CurrentCloneContext(), &context);
+    // One entry per object and component of the tree; sized up front, as maps copy thousands.
     std::vector<std::pair<const Object*, Object*>> map;
+    map.reserve(CountObjects(original));
+    context.refs.reserve(map.capacity());
     std::unique_ptr<GameObject> copy;
     try {
         copy = GameObject::CloneTree(original, map);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentAllocator.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
@@ -33,6 +34,12 @@ public:
     }
 
     ~GameObject() override;
+
+    // From the components' slabs too: maps make and drop objects by the thousand.
+    static void* operator new(std::size_t size) { return detail::AllocateComponent(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        detail::FreeComponent(block, size);
+    }
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }

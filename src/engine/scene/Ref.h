@@ -30,8 +30,17 @@ public:
     RefBase(const RefBase& other) : control_(other.control_) {
         if (auto* ctx = detail::CurrentCloneContext()) ctx->Register(this);
     }
+    // Moves take the handle without touching its count (vectors of handles grow cheaply); a
+    // move inside a clone registers like a copy.
+    RefBase(RefBase&& other) noexcept : control_(std::move(other.control_)) {
+        if (auto* ctx = detail::CurrentCloneContext()) ctx->Register(this);
+    }
     RefBase& operator=(const RefBase& other) {
         control_ = other.control_;
+        return *this;
+    }
+    RefBase& operator=(RefBase&& other) noexcept {
+        control_ = std::move(other.control_);
         return *this;
     }
     ~RefBase() {

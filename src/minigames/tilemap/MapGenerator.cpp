@@ -37,6 +37,12 @@ engine::GameObject& MapGenerator::tileRoot() const {
 void MapGenerator::Generate(std::string_view text) {
     worldData = WorldData::Parse(text);
     tileAll.clear();
+    // Each kind's list sized once: a large map would otherwise regrow its lists many times.
+    std::map<TileEnum, size_t> counts;
+    for (const TileData& cell : worldData.data)
+        ++counts[cell.tile];
+    for (const auto& [kind, count] : counts)
+        tileAll[kind].reserve(count);
     Extremes extremes;
     for (const TileData& cell : worldData.data) {
         Tile* tile = SpawnTile(cell);
@@ -50,6 +56,7 @@ void MapGenerator::Generate(std::string_view text) {
         extremes.Widen(tile->transform().position());
         tileAll[cell.tile].emplace_back(tile);
     }
+    std::erase_if(tileAll, [](const auto& entry) { return entry.second.empty(); });
     SetBounds(extremes);
 }
 
