@@ -3,6 +3,7 @@
 #include "services/AssetEndpoints.h"
 #include "services/FarmEndpoints.h"
 #include "services/LoginEndpoints.h"
+#include "services/MarketEndpoints.h"
 #include "services/ServiceLog.h"
 #include "services/StatusCodes.h"
 
@@ -41,6 +42,7 @@ Backend::Backend(World seed, const ServerClock& clock, BackendOptions options)
     AddLoginEndpoints(router_);
     AddFarmEndpoints(router_);
     AddAssetEndpoints(router_);
+    AddMarketEndpoints(router_);
 }
 
 std::string Backend::PatternFor(std::string_view method, std::string_view path) const {

@@ -31,6 +31,7 @@
 #include "farm/board/FarmBoardView.h"
 #include "farm/board/UIScreenFarm.h"
 #include "support/BenchRatio.h"
+#include "support/StraightDraw.h"
 
 namespace {
 
@@ -140,45 +141,12 @@ void BM_Baseline(benchmark::State& state) {
     Board screen;
     for (int i = 0; i < kStreamFrames; ++i)
         screen.Step();
-    Renderer& renderer = *screen.renderer;
-    TextRenderer* text = ui::UiSystem::Current().textRenderer();
-    const float height = renderer.LogicalSize().y;
-    struct SpriteDraw {
-        const ui::Image* image;
-        Quad quad;
-    };
-    std::vector<SpriteDraw> images;
-    for (ui::Image* image : screen.board->gameObject().GetComponentsInChildren<ui::Image>()) {
-        if (image->sprite()) images.push_back({image, image->rectTransform().ScreenQuad(height)});
-    }
-    struct TextDraw {
-        std::shared_ptr<const RenderedText> rendered;
-        Quad quad;
-    };
-    std::vector<TextDraw> texts;
-    for (ui::Text* label : screen.board->gameObject().GetComponentsInChildren<ui::Text>()) {
-        Rect box = label->rectTransform().ScreenQuad(height).Bounds();
-        TextSettings settings = label->settings();
-        settings.color = label->color();
-        auto rendered = text->Get(label->text(), settings, box.Size());
-        texts.push_back({rendered, Quad::FromRect(rendered->layout.Place(box))});
-    }
+    const bench::StraightDraw board(*screen.renderer, screen.board->gameObject());
     for (auto _ : state) {
-        renderer.BeginFrame(AppLook::kMint);
-        for (const auto& d : images) {
-            const ui::Image& image = *d.image;
-            if (image.type == ui::ImageType::Sliced) {
-                renderer.DrawSlicedSprite(*image.sprite(), d.quad, image.color());
-            } else {
-                renderer.DrawSprite(*image.sprite(), d.quad, image.color());
-            }
-        }
-        for (const auto& t : texts) {
-            if (t.rendered->texture) renderer.DrawTexture(*t.rendered->texture, t.quad);
-        }
+        board.Draw(AppLook::kMint);
         benchmark::ClobberMemory();
     }
-    state.counters["graphics"] = static_cast<double>(images.size() + texts.size());
+    state.counters["graphics"] = static_cast<double>(board.count());
 }
 
 BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond);

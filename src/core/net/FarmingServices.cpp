@@ -2,6 +2,7 @@
 
 #include "core/foundation/StringExtension.h"
 #include "core/net/Config.h"
+#include "core/net/ReplyEnvelope.h"
 #include "core/player/UserModel.h"
 #include "engine/base/Log.h"
 
@@ -94,9 +95,11 @@ void FarmingServices::RequestApplyTool(const std::string& farmId, int toolId, Ca
 void FarmingServices::RequestDeactiveLand(const std::string& landId, Callback success,
                                           Callback error) {
     engine::Log::Info("RequestDeactiveLand:" + landId);
-    auto id = StringExtension::ToInt(landId);
+    // Land ids run past 32 bits; they go out with all their digits.
+    auto id = StringExtension::ToLong(landId);
     if (!id) {
         engine::Log::Error("RequestDeactiveLand: the land id is not a number; nothing sent");
+        ReplyEnvelope::ShowError("The land's id cannot be read.");
         return;
     }
     ResClient::Data body = ResClient::Data::object();

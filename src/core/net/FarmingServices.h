@@ -28,7 +28,8 @@ public:
     static void RequestDeactive(const std::string& farmId, Callback success, Callback error);
     static void RequestApplyTool(const std::string& farmId, int toolId, Callback success,
                                  Callback error);
-    // `landId` must be a decimal 32-bit number; anything else is logged and nothing is sent.
+    // `landId` must be a decimal 64-bit number; anything else is logged, shows the "Error"
+    // toast and sends nothing.
     static void RequestDeactiveLand(const std::string& landId, Callback success, Callback error);
     static void RequestRemovePlant(const std::string& farmId, Callback success, Callback error);
 

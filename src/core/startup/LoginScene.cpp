@@ -24,6 +24,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "farm/board/FarmBoardInstaller.h"
+#include "farm/market/FarmMarketInstaller.h"
+#include "farm/planting/PlantingInstaller.h"
 #include "gathering/trip/GatheringInstaller.h"
 
 using namespace engine::ui;
@@ -68,6 +70,8 @@ UIMain& BuildLoginScene() {
     // Each subsystem's screens, below the login road's, the popups and the toast.
     FarmBoardInstaller::Install(root, canvas);
     GatheringInstaller::Install(root, canvas);
+    PlantingInstaller::Install(root, canvas);
+    FarmMarketInstaller::Install(root, canvas);
 
     UIScreenLogin& login = LoginViews::BuildScreenLogin(canvas);
     UIScreenLoading& loadingScreen = LoginViews::BuildScreenLoading(canvas);

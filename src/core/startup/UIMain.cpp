@@ -10,6 +10,8 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "farm/board/UIScreenFarm.h"
+#include "farm/planting/UIScreenChoseLand.h"
+#include "farm/planting/UIScreenCreateFarm.h"
 #include "gathering/trip/launcher/UIScreenGathering.h"
 
 namespace Tweens = engine::Tweens;
@@ -83,4 +85,17 @@ bool UIMain::ShowFarmBoard(bool fadeIn) {
     uiScreenFarm->Show();
     if (fadeIn) uiScreenFarm->ShowAnimation();
     return true;
+}
+
+void UIMain::ShowChoseLand() {
+    if (uiScreenChoseLand) uiScreenChoseLand->Show();
+}
+
+void UIMain::ShowAddPlant(bool isAddPlant, const std::string& landIdChosing,
+                          const std::string& farmIdChosing) {
+    if (uiScreenAddPlant) uiScreenAddPlant->Show(isAddPlant, landIdChosing, farmIdChosing);
+}
+
+void UIMain::ShowCreateFarm(const std::string& landIdChosing) {
+    if (uiScreenCreateFarm) uiScreenCreateFarm->Show(false, landIdChosing, "");
 }

@@ -28,9 +28,14 @@ class UINotice;
 class UINotify;
 class UINotifyConfirm;
 class UIPopupSetting;
+class UIScreenChoseLand;
+class UIScreenCreateFarm;
 class UIScreenFarm;
 class UIScreenGathering;
 class UIScreenLoading;
+namespace Dravik::Tessel {
+class UIFilterPopup;
+}
 
 class UIMain : public engine::Component, public RequestFeedback {
 public:
@@ -53,9 +58,15 @@ public:
     engine::Ref<UIScreenFarm> uiScreenFarm;
     // The gathering entry screen; installed by the gathering adventure.
     engine::Ref<UIScreenGathering> uiScreenGathering;
+    // The three copies of the planting and assets screen and the slot chooser; installed by the
+    // planting installer.
+    engine::Ref<UIScreenCreateFarm> uiScreenCreateFarm, uiScreenAssets, uiScreenAddPlant;
+    engine::Ref<UIScreenChoseLand> uiScreenChoseLand;
     engine::Ref<UINotifyConfirm> uiNotifyConfirm;
     engine::Ref<UINotify> uiNotify;
     engine::Ref<UIPopupSetting> uiPopupSetting;
+    // The farm board's plant filter; installed with the farm's market screens.
+    engine::Ref<Dravik::Tessel::UIFilterPopup> uiPopupFilter;
     // The screen shown now; kept by the screen base.
     engine::Ref<UIBaseScreen> uiScreenCurrent;
 
@@ -77,6 +88,14 @@ public:
     bool ShowFarmBoard(bool fadeIn);
     // Shows the gathering entry screen (when installed).
     void ShowGathering();
+    // The slot chooser.
+    void ShowChoseLand();
+    // The add-plant screen for a place the chooser picked (a farm when isAddPlant).
+    void ShowAddPlant(bool isAddPlant, const std::string& landIdChosing,
+                      const std::string& farmIdChosing);
+    // The create-farm screen, the land `landIdChosing` chosen as soon as it is listed. Only the
+    // developer entry (the "dev-tools" setting) and tests open it.
+    void ShowCreateFarm(const std::string& landIdChosing);
 
     // Asks the backend for a captcha registration; the REST client takes the reply. Nothing
     // calls it today.

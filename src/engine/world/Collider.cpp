@@ -23,6 +23,11 @@ Rect Collider::bounds() const {
     return Rect::FromMinMax(lo, hi);
 }
 
+void Collider::Refresh() {
+    if (worldSlot_ < 0) return;
+    if (auto* world = WorldSystem::Find()) world->ColliderChanged(*this);
+}
+
 void Collider::OnEnable() {
     WorldSystem::Current().Register(*this);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The shape of a world object for pointer picking, and later for physics: the same box, circle
-// and polygon components become a body's fixtures, so there is one collider kind. Shapes are in
-// the object's local units around `offset`, placed by its transform (rotation and scale
-// included); their depth is ignored.
+// The shape of a world object for pointer picking and for physics: the same box, circle and
+// polygon components become a body's fixtures (engine/physics), so there is one collider kind.
+// Shapes are in the object's local units around `offset`, placed by its transform (rotation and
+// scale included); their depth is ignored.
 //
 // While enabled on an active object a collider is registered with the world. The world's
 // raycaster hands pointer events (enter, exit, press, release, click, drag) to the nearest
@@ -23,11 +23,23 @@ class Collider : public Component {
 public:
     Collider() = default;
     Collider(const Collider& other)
-        : Component(other), offset(other.offset), isTrigger(other.isTrigger) {}
+        : Component(other),
+          offset(other.offset),
+          isTrigger(other.isTrigger),
+          friction(other.friction),
+          bounciness(other.bounciness) {}
 
     Vec2 offset{};  // local units
     // Physics: senses contacts without pushing back. Picking treats triggers like the others.
     bool isTrigger = false;
+    // Physics material: friction coefficient, and bounciness 0 (none) to 1 (keeps its speed).
+    float friction = 0.4f;
+    float bounciness = 0;
+
+    // Call after changing the shape, offset, trigger flag or material of an enabled collider:
+    // its physics fixture is made again at the next step or query (transforms are followed
+    // without it; a collider set up in the frame it was added needs none).
+    void Refresh();
 
     // Whether a world point lies inside the shape.
     bool OverlapPoint(Vec2 worldPoint) const;

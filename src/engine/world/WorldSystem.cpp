@@ -107,7 +107,9 @@ void WorldSystem::Unregister(WorldDrawable& drawable) {
 }
 
 void WorldSystem::Register(Collider& collider) {
+    const bool added = collider.worldSlot_ < 0;
     AddAt(colliders_, collider, collider.worldSlot_);
+    if (added && colliderListener_) colliderListener_->ColliderAdded(collider);
     // The event system asks the world only once something can be hit.
     if (!raycasterAdded_) {
         engine_.service<ui::UiSystem>().events().AddRaycaster(*raycaster_);
@@ -116,8 +118,14 @@ void WorldSystem::Register(Collider& collider) {
 }
 
 void WorldSystem::Unregister(Collider& collider) {
+    const bool removed = collider.worldSlot_ >= 0;
     RemoveAt(colliders_, collider, collider.worldSlot_,
              [](Collider& c) -> int& { return c.worldSlot_; });
+    if (removed && colliderListener_) colliderListener_->ColliderRemoved(collider);
+}
+
+void WorldSystem::ColliderChanged(Collider& collider) {
+    if (colliderListener_) colliderListener_->ColliderChanged(collider);
 }
 
 void WorldSystem::RenumberHierarchy() {

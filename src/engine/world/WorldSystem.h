@@ -51,6 +51,15 @@ struct DrawOrder {
     }
 };
 
+// Told when a collider joins or leaves the world or changes its shape (the physics world).
+class ColliderListener {
+public:
+    virtual ~ColliderListener() = default;
+    virtual void ColliderAdded(Collider& collider) = 0;
+    virtual void ColliderRemoved(Collider& collider) = 0;
+    virtual void ColliderChanged(Collider& collider) = 0;
+};
+
 class WorldSystem final : public EngineService {
 public:
     static constexpr int kDrawOrder = 0;
@@ -102,6 +111,9 @@ public:
     void Unregister(WorldDrawable& drawable);
     void Register(Collider& collider);
     void Unregister(Collider& collider);
+    void ColliderChanged(Collider& collider);
+    // One listener at a time (null to remove); it is not told of colliders already registered.
+    void SetColliderListener(ColliderListener* listener) { colliderListener_ = listener; }
 
 private:
     struct DrawEntry {
@@ -123,6 +135,7 @@ private:
     uint64_t numberedVersion_ = ~uint64_t{0};
     std::unique_ptr<WorldRaycaster> raycaster_;
     bool raycasterAdded_ = false;
+    ColliderListener* colliderListener_ = nullptr;
     int lastDrawn_ = 0;
 };
 

@@ -437,8 +437,7 @@ void UIItemCardFull::ShowEffectChaseCrow() {
 }
 
 void UIItemCardFull::OnBtnChoseLand() {
-    // The slot chooser joins the UI root with its own screen.
-    engine::Log::Info("OnBtnChoseLand");
+    if (UIMain::Instance) UIMain::Instance->ShowChoseLand();
 }
 
 void UIItemCardFull::OnBtnRemove() {

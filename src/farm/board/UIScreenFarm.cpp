@@ -24,6 +24,7 @@
 #include "farm/board/BoardToast.h"
 #include "farm/board/EnumToolId.h"
 #include "farm/board/JsonField.h"
+#include "farm/filters/UIFilterPopup.h"
 
 namespace Tweens = engine::Tweens;
 using Dravik::Tessel::UserModel;
@@ -205,12 +206,17 @@ void UIScreenFarm::Relayout() {
 }
 
 void UIScreenFarm::OnBtnNewFarm() {
-    // The slot chooser joins the UI root with its own screen.
-    engine::Log::Info("OnBtnNewFarm");
+    if (UIMain::Instance) UIMain::Instance->ShowChoseLand();
 }
 
 void UIScreenFarm::OnBtnFilter() {
-    // The plant filter popup comes later; its texts already travel with every page request.
+    if (UIMain::Instance && UIMain::Instance->uiPopupFilter) {
+        UIMain::Instance->uiPopupFilter->Show(
+            engine::WhileAlive(*this, &UIScreenFarm::RequestLoadFarmsFilter));
+    }
+}
+
+void UIScreenFarm::RequestLoadFarmsFilter() {
     RequestLoadFarms();
 }
 

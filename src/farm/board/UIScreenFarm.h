@@ -67,6 +67,8 @@ public:
     void SetOffsetPage(int page);
 
     void RequestLoadFarms();
+    // The plant filter's callback: the board reloads, narrowed by the saved filter texts.
+    void RequestLoadFarmsFilter();
     void RequestLoadFarmsStats();
     void RequestMyTools();
     // The page again, refreshing the card that shows `farmId` (none when no card shows it).

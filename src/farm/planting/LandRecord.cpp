@@ -33,6 +33,14 @@ void from_json(const Json& json, LandRecord& record) {
     record.farmingMotherTree = JsonField::Integer(farming, "motherTree");
 }
 
+std::string LandRecord::IdText() const {
+    if (landId) return std::to_string(*landId);
+    if (landIdText.size() >= 2 && landIdText.front() == '"' && landIdText.back() == '"') {
+        return landIdText.substr(1, landIdText.size() - 2);
+    }
+    return landIdText;
+}
+
 std::string LandRecord::Location() const {
     return landX + "," + landY;
 }

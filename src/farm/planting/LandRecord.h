@@ -27,6 +27,9 @@ struct LandRecord {
 
     // 0 when absent.
     std::int64_t Status() const { return status.value_or(0); }
+    // The id's digits as they came (a digit text without its quotes), the form a planting
+    // request sends and a chosen land is compared with.
+    std::string IdText() const;
     // "x,y".
     std::string Location() const;
     // "totalFarming" over "capacity": "2/6" and "1/1".
