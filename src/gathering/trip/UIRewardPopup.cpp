@@ -64,7 +64,7 @@ void UIRewardPopup::Show(const nlohmann::ordered_json& rewardArray, Action callb
     callbackComplete = callback;
     if (callback) queued_.push_back(std::move(callback));
     if (!open) {
-        Start(rewardArray);
+        Open(rewardArray);
         return;
     }
     if (revealed_)
@@ -73,7 +73,7 @@ void UIRewardPopup::Show(const nlohmann::ordered_json& rewardArray, Action callb
         waiting_.push_back(rewardArray);
 }
 
-void UIRewardPopup::Start(const nlohmann::ordered_json& rewardArray) {
+void UIRewardPopup::Open(const nlohmann::ordered_json& rewardArray) {
     ++session_;
     revealed_ = false;
     if (pendingReveal_) pendingReveal_->Stop();

@@ -57,7 +57,7 @@ protected:
     void Awake() override;
 
 private:
-    void Start(const nlohmann::ordered_json& rewardArray);
+    void Open(const nlohmann::ordered_json& rewardArray);
     void Reveal(std::uint64_t session);
     void AddLines(const nlohmann::ordered_json& rewardArray);
 
