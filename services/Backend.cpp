@@ -5,7 +5,10 @@
 #include "services/LoginEndpoints.h"
 #include "services/MarketEndpoints.h"
 #include "services/ServiceLog.h"
+#include "services/ShopEndpoints.h"
 #include "services/StatusCodes.h"
+#include "services/WeatherEndpoints.h"
+#include "services/WorldTreeEndpoints.h"
 
 namespace services {
 
@@ -43,6 +46,9 @@ Backend::Backend(World seed, const ServerClock& clock, BackendOptions options)
     AddFarmEndpoints(router_);
     AddAssetEndpoints(router_);
     AddMarketEndpoints(router_);
+    AddWeatherEndpoints(router_);
+    AddWorldTreeEndpoints(router_);
+    AddShopEndpoints(router_);
 }
 
 std::string Backend::PatternFor(std::string_view method, std::string_view path) const {

@@ -34,13 +34,6 @@ Reply FarmStatus(EndpointContext& context, const ApiRequest&) {
     return Envelope(status::kOk, FarmStatusData(context.world.gate, context.clock.Now()));
 }
 
-Reply WeatherToday(EndpointContext& context, const ApiRequest&) {
-    const auto& weather = context.world.weather;
-    return Envelope(
-        status::kOk,
-        {{"name", weather.name}, {"season", weather.season}, {"description", weather.description}});
-}
-
 // The client keeps whatever "data" holds and reads nothing of it.
 Reply CaptchaRegister(EndpointContext& context, const ApiRequest&) {
     return Envelope(status::kOk, {{"captchaId", context.random.Hex(8)}});
@@ -51,7 +44,6 @@ Reply CaptchaRegister(EndpointContext& context, const ApiRequest&) {
 void AddLoginEndpoints(Router& router) {
     router.Add("POST", "get-token-from-rt", Access::Public, TokenFromRefreshToken);
     router.Add("GET", "farm-status", Access::Player, FarmStatus);
-    router.Add("GET", "weather-today", Access::Player, WeatherToday);
     router.Add("GET", "captcha/register", Access::Player, CaptchaRegister);
 }
 

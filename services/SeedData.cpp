@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "services/AccessGateJson.h"
+#include "services/FarmDaySeed.h"
 #include "services/FarmSeed.h"
 #include "services/FieldReader.h"
 
@@ -115,6 +116,7 @@ SeedResult LoadSeedWorld(const std::filesystem::path& folder, TimePoint now) {
          !ReadFarmSeed(json, now, result.world, result.error))) {
         return result;
     }
+    SeedFarmDay(result.world);
     result.ok = true;
     return result;
 }

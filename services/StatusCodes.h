@@ -30,4 +30,12 @@ constexpr int kPlantNotFound = 320;       // no plant of the player's has that i
 constexpr int kPlantInUse = 321;          // the plant grows on a farm or is for sale
 constexpr int kSunflowerNotFound = 330;   // no sunflower of the player's, or none of its uses left
 
+// Shop and world tree refusals.
+constexpr int kNotEnoughLe = 200;        // a purchase beyond the wallet
+constexpr int kPurchaseLimit = 401;      // more sunflowers at once than the shop sells
+constexpr int kNoWaterToGive = 500;      // more water than the player's water tool holds
+constexpr int kTreeRewardClaimed = 501;  // a milestone claimed before
+constexpr int kNoTreeReward =
+    502;  // a milestone not reached (or no water given), no reward of yesterday
+
 }  // namespace services::status

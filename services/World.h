@@ -16,6 +16,10 @@ struct World {
     AccessGate gate;
     std::vector<Article> toolArticles;
     std::vector<Article> sunflowerArticles;
+    // The weathers "weather-today" turns through, one a day (none: the seeded weather).
+    std::vector<Weather> weatherDays;
+    // The water every player has given the world tree.
+    int worldTreeWater = 0;
     // "v2/farms/" sends "total"; tests turn it off for a list without it.
     bool farmListTotal = true;
 

@@ -24,8 +24,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "farm/board/FarmBoardInstaller.h"
-#include "farm/market/FarmMarketInstaller.h"
 #include "farm/planting/PlantingInstaller.h"
+#include "farm/market/FarmMarketInstaller.h"
+#include "farm/shop/FarmDayInstaller.h"
 #include "gathering/trip/GatheringInstaller.h"
 
 using namespace engine::ui;
@@ -69,9 +70,10 @@ UIMain& BuildLoginScene() {
 
     // Each subsystem's screens, below the login road's, the popups and the toast.
     FarmBoardInstaller::Install(root, canvas);
-    GatheringInstaller::Install(root, canvas);
     PlantingInstaller::Install(root, canvas);
     FarmMarketInstaller::Install(root, canvas);
+    FarmDayInstaller::Install(root, canvas);
+    GatheringInstaller::Install(root, canvas);
 
     UIScreenLogin& login = LoginViews::BuildScreenLogin(canvas);
     UIScreenLoading& loadingScreen = LoginViews::BuildScreenLoading(canvas);

@@ -4,6 +4,7 @@
 #include "core/net/ResClient.h"
 #include "core/ui/CurrentScreen.h"
 #include "core/ui/UIBaseScreen.h"
+#include "core/ui/UIBottoms.h"
 #include "core/ui/UINotice.h"
 #include "engine/scene/WhileAlive.h"
 #include "engine/scene/Wiring.h"
@@ -12,6 +13,7 @@
 #include "farm/board/UIScreenFarm.h"
 #include "farm/planting/UIScreenChoseLand.h"
 #include "farm/planting/UIScreenCreateFarm.h"
+#include "farm/shop/UIScreenShopTools.h"
 #include "gathering/trip/launcher/UIScreenGathering.h"
 
 namespace Tweens = engine::Tweens;
@@ -54,6 +56,14 @@ bool UIMain::IsLoading() const {
 
 void UIMain::ShowScreenLogin() {
     if (uiScreenLogin) uiScreenLogin->Show();
+    if (uiBottoms) {
+        uiBottoms->Hide();
+        uiBottoms->gameObject().SetActive(false);
+    }
+}
+
+void UIMain::ShowShopTool() {
+    if (uiScreenShopTools) uiScreenShopTools->Show();
 }
 
 void UIMain::ShowCaptcha() {

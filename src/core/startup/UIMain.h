@@ -23,6 +23,8 @@
 
 class QRDecodeTest;
 class UIBaseScreen;
+class UIBottoms;
+class UIBuySunBox;
 class UIMaintain;
 class UINotice;
 class UINotify;
@@ -36,6 +38,9 @@ class UIScreenLoading;
 namespace Dravik::Tessel {
 class UIFilterPopup;
 }
+class UIScreenShopTools;
+class UIScreenWorldTree;
+class UIWeather;
 
 class UIMain : public engine::Component, public RequestFeedback {
 public:
@@ -56,17 +61,24 @@ public:
     engine::Ref<UIBaseScreen> uiScreenLogin;
     // The player's home screen, which the loading screen reveals; installed by the farm board.
     engine::Ref<UIScreenFarm> uiScreenFarm;
-    // The gathering entry screen; installed by the gathering adventure.
-    engine::Ref<UIScreenGathering> uiScreenGathering;
     // The three copies of the planting and assets screen and the slot chooser; installed by the
     // planting installer.
     engine::Ref<UIScreenCreateFarm> uiScreenCreateFarm, uiScreenAssets, uiScreenAddPlant;
     engine::Ref<UIScreenChoseLand> uiScreenChoseLand;
+    // The gathering entry screen; installed by the gathering adventure.
+    engine::Ref<UIScreenGathering> uiScreenGathering;
     engine::Ref<UINotifyConfirm> uiNotifyConfirm;
     engine::Ref<UINotify> uiNotify;
     engine::Ref<UIPopupSetting> uiPopupSetting;
     // The farm board's plant filter; installed with the farm's market screens.
     engine::Ref<Dravik::Tessel::UIFilterPopup> uiPopupFilter;
+    // The farm's day, installed by its own installer: the weather popup, the bottom bar, the
+    // shop, the world tree and the sun box popup they share.
+    engine::Ref<UIWeather> uiWeather;
+    engine::Ref<UIBottoms> uiBottoms;
+    engine::Ref<UIScreenShopTools> uiScreenShopTools;
+    engine::Ref<UIScreenWorldTree> uiScreenWorldTree;
+    engine::Ref<UIBuySunBox> uiBuySunBox;
     // The screen shown now; kept by the screen base.
     engine::Ref<UIBaseScreen> uiScreenCurrent;
 
@@ -81,13 +93,13 @@ public:
     // Hides the overlay; a pending safety hide stays armed.
     void HideLoading();
     bool IsLoading() const;
-    // Back to the login screen.
+    // Back to the login screen; the bottom bar folds and goes until the farm board shows.
     void ShowScreenLogin();
+    // Opens the tool shop (nothing when none is installed).
+    void ShowShopTool();
     // Shows the farm board; with `fadeIn` its content fades in as at the end of start-up.
     // False when no board is installed.
     bool ShowFarmBoard(bool fadeIn);
-    // Shows the gathering entry screen (when installed).
-    void ShowGathering();
     // The slot chooser.
     void ShowChoseLand();
     // The add-plant screen for a place the chooser picked (a farm when isAddPlant).
@@ -96,6 +108,8 @@ public:
     // The create-farm screen, the land `landIdChosing` chosen as soon as it is listed. Only the
     // developer entry (the "dev-tools" setting) and tests open it.
     void ShowCreateFarm(const std::string& landIdChosing);
+    // Shows the gathering entry screen (when installed).
+    void ShowGathering();
 
     // Asks the backend for a captcha registration; the REST client takes the reply. Nothing
     // calls it today.

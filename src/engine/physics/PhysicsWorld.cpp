@@ -117,11 +117,25 @@ void PhysicsWorld::SetGravity(Vec2 gravity) {
 }
 
 bool PhysicsWorld::SetUnitsPerMeter(float units) {
-    if (!entries_.empty() || !bodies_.empty() || !(units > 0)) {
-        Log::Error("The physics unit scale is set before any collider or body joins, and above 0");
+    if (!(units > 0) || !std::isfinite(units)) {
+        Log::Error("The physics unit scale must be above 0");
         return false;
     }
+    // Everything keeps its place and speed in world units: Box2D's metres are scaled.
+    const float ratio = unitsPerMeter_ / units;
     unitsPerMeter_ = units;
+    for (Rigidbody2D* body : bodies_) {
+        b2Body* b = body->body_;
+        b->SetTransform(ratio * b->GetPosition(), b->GetAngle());
+        b->SetLinearVelocity(ratio * b->GetLinearVelocity());
+    }
+    for (auto& [collider, entry] : entries_) {
+        if (entry->ownBody)
+            entry->ownBody->SetTransform(ratio * entry->ownBody->GetPosition(),
+                                         entry->ownBody->GetAngle());
+        entry->dirty = true;
+    }
+    dirty_ = true;
     SetGravity(gravity_);
     return true;
 }
@@ -156,10 +170,20 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    const uint64_t changes = Transform::changeCount();
+    const uint64_t hierarchy = GameObject::hierarchyVersion();
+    if (!dirty_ && changes == syncedChanges_ && hierarchy == syncedHierarchy_) return;
     for (Rigidbody2D* body : bodies_)
         SyncBody(*body);
     for (auto& [collider, entry] : entries_)
         SyncEntry(*entry);
+    dirty_ = false;
+    MarkSynced();
+}
+
+void PhysicsWorld::MarkSynced() {
+    syncedChanges_ = Transform::changeCount();
+    syncedHierarchy_ = GameObject::hierarchyVersion();
 }
 
 void PhysicsWorld::SyncBody(Rigidbody2D& body) {
@@ -311,6 +335,7 @@ void PhysicsWorld::Attach(Collider& collider) {
         entry->ownBody = MakeBody(b2_staticBody, frame.position, frame.degrees);
     }
     // The shape is read at the next sync, so a collider set up after AddComponent is seen whole.
+    dirty_ = true;
     entries_.emplace(&collider, std::move(entry));
 }
 
@@ -339,6 +364,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rigidbody) {
     rigidbody.body_ = MakeBody(static_cast<int>(rigidbody.type_), frame.position, frame.degrees);
     rigidbody.writtenVersions_ = ChainVersions(rigidbody.transform());
     bodies_.push_back(&rigidbody);
+    dirty_ = true;
     BodyChanged(rigidbody);
     // Colliders below it that were static (or on a farther body) now belong to it.
     for (Collider* collider : rigidbody.gameObject().GetComponentsInChildren<Collider>()) {
@@ -386,7 +412,9 @@ void PhysicsWorld::ColliderRemoved(Collider& collider) {
 
 void PhysicsWorld::ColliderChanged(Collider& collider) {
     auto it = entries_.find(&collider);
-    if (it != entries_.end()) it->second->dirty = true;
+    if (it == entries_.end()) return;
+    it->second->dirty = true;
+    dirty_ = true;
 }
 
 Collider* PhysicsWorld::Accepted(b2Fixture* fixture, const QueryFilter& filter) const {

@@ -11,8 +11,9 @@
 // write their place back into their transforms (x, y and the rotation about z; z stays).
 //
 // Units: positions, sizes, speeds and forces are world units; Box2D works in metres, one metre
-// being `unitsPerMeter` units (1 by default). Choose it once, before the first collider or body
-// joins, so the shapes fall into Box2D's 0.1 to 10 m sweet spot.
+// being `unitsPerMeter` units (1 by default). A game sets the scale its shapes need (Box2D's
+// sweet spot is 0.1 to 10 m; a body moves at most 2 m a step) when its scene starts: bodies
+// keep their places and speeds in world units, and the shapes are made again.
 //
 // Queries (ray casts, point tests) first bring moved transforms up to date, so they see the
 // world as it is now; the colliders they return are valid for the frame only.
@@ -47,7 +48,7 @@ public:
     void SetGravity(Vec2 gravity);
 
     float unitsPerMeter() const { return unitsPerMeter_; }
-    // Refused (false, an error line) once a collider or body is in the world.
+    // False (an error line) for a scale that is not above 0.
     bool SetUnitsPerMeter(float units);
 
     int velocityIterations = 8;
@@ -90,6 +91,7 @@ private:
     void DropFixtures(Entry& entry);
     void SyncEntry(Entry& entry);
     void SyncBody(Rigidbody2D& body);
+    void MarkSynced();
     void WriteBack(Rigidbody2D& body);
     void ApplyMass(Rigidbody2D& body);
     std::vector<Collider*> CollidersOf(const Rigidbody2D& body) const;
@@ -102,6 +104,10 @@ private:
     std::unique_ptr<b2World> world_;  // after the settings it is made from
     std::unordered_map<const Collider*, std::unique_ptr<Entry>> entries_;
     std::vector<Rigidbody2D*> bodies_;
+    // Nothing moved since the last sync when these still hold and nothing joined.
+    uint64_t syncedChanges_ = ~uint64_t{0};
+    uint64_t syncedHierarchy_ = ~uint64_t{0};
+    bool dirty_ = true;
     int hook_ = 0;
 };
 

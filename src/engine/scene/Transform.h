@@ -45,6 +45,8 @@ public:
 
     // Increases on every change of this transform; caches compare it.
     uint64_t version() const { return version_; }
+    // Increases on every change of any transform: a cache of many can tell nothing moved.
+    static uint64_t changeCount() { return changeCount_; }
 
     std::string typeName() const override { return "Transform"; }
 
@@ -52,6 +54,7 @@ protected:
     virtual void OnTransformChanged() {}
     void MarkChanged() {
         ++version_;
+        ++changeCount_;
         OnTransformChanged();
     }
 
@@ -60,6 +63,7 @@ private:
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
     uint64_t version_ = 0;
+    inline static uint64_t changeCount_ = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "farm/board/UIItemTool.h"
 
 #include "core/foundation/EventDispatcher.h"
-#include "engine/base/Log.h"
+#include "core/startup/UIMain.h"
 #include "engine/scene/WhileAlive.h"
 #include "engine/scene/Wiring.h"
 #include "engine/tween/Tweens.h"
@@ -104,8 +104,7 @@ void UIItemTool::OnBtnAdd() {
         Info("This feature is coming soon!");
         return;
     }
-    // The tool shop joins the UI root with its own screen.
-    engine::Log::Info("OnBtnAdd: shop for tool " + std::to_string(toolId));
+    if (auto* root = UIMain::Instance.get()) root->ShowShopTool();
 }
 
 void UIItemTool::OnBtnApply() {

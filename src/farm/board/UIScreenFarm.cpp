@@ -12,6 +12,7 @@
 #include "core/player/UserModel.h"
 #include "core/startup/UIMain.h"
 #include "core/ui/NextFrameLayout.h"
+#include "core/ui/UIBottoms.h"
 #include "core/ui/UINotice.h"
 #include "core/ui/UIPopupSetting.h"
 #include "core/ui/views/UiParts.h"
@@ -25,6 +26,7 @@
 #include "farm/board/EnumToolId.h"
 #include "farm/board/JsonField.h"
 #include "farm/filters/UIFilterPopup.h"
+#include "farm/weather/UIWeather.h"
 
 namespace Tweens = engine::Tweens;
 using Dravik::Tessel::UserModel;
@@ -87,6 +89,11 @@ void UIScreenFarm::Show() {
         rectHeader->setAnchoredPosition({rectHeader->anchoredPosition().x, kHeaderStartY});
         Tweens::AnchorPosY(*rectHeader, 0, kHeaderDuration).SetEase(engine::Ease::OutCirc);
     }
+    // The bottom bar comes with the farm screens, folded.
+    if (auto* root = UIMain::Instance.get(); root && root->uiBottoms) {
+        root->uiBottoms->gameObject().SetActive(true);
+        root->uiBottoms->Hide();
+    }
     SetOffsetPage(0);
     HideAllCards();
     UIBaseScreen::Show();
@@ -96,6 +103,8 @@ void UIScreenFarm::Show() {
 }
 
 void UIScreenFarm::Hide() {
+    if (auto* root = UIMain::Instance.get(); root && root->uiWeather && root->uiWeather->isShow)
+        root->uiWeather->Hide();
     HideAllCards();
     farmSelected = nullptr;
     UIBaseScreen::Hide();

@@ -126,16 +126,49 @@ TEST(Body, IsRemovedWithItsComponentAndItsCollidersStayAsStatic) {
     EXPECT_EQ(scene.physics.fixtureCount(), 0);
 }
 
-TEST(Body, UnitScaleIsChosenBeforeAnythingJoins) {
+TEST(Body, ChildCollidersJoinTheBodyAboveAndKinematicBodiesFollowTheirTransform) {
     PhysicsScene scene;
+    GameObject& cart = GameObject::Create("Cart");
+    cart.transform().setPosition({0, 2, 0});
+    GameObject& wheel = GameObject::Create("Wheel", &cart);
+    wheel.transform().setLocalPosition({1, 0, 0});
+    wheel.AddComponent<CircleCollider>().radius = 0.25f;
+    auto& body = cart.AddComponent<Rigidbody2D>();
+    body.setBodyType(RigidbodyType2D::Kinematic);
+    EXPECT_EQ(scene.physics.bodyCount(), 1) << "the wheel is a fixture of the cart's body";
+    EXPECT_TRUE(scene.physics.OverlapPoint({1, 2}));
+
+    cart.transform().setPosition({5, 2, 0});
+    scene.physics.Step(0.02f);
+    EXPECT_FALSE(scene.physics.OverlapPoint({1, 2}));
+    EXPECT_TRUE(scene.physics.OverlapPoint({6, 2})) << "moved with the cart";
+    EXPECT_NEAR(body.position().x, 5, 1e-4f);
+
+    body.setEnabled(false);
+    EXPECT_EQ(scene.physics.bodyCount(), 1) << "the wheel stands on its own again";
+    EXPECT_TRUE(scene.physics.OverlapPoint({6, 2}));
+}
+
+TEST(Body, AUnitScaleForUiSizedBodiesKeepsPlacesAndSpeedsInWorldUnits) {
+    PhysicsScene scene;
+    BoxCollider& wall = scene.Box("Wall", {0, -300}, {400, 20});
     ASSERT_TRUE(scene.physics.SetUnitsPerMeter(100));
     scene.physics.SetGravity({0, -981});
     Rigidbody2D& body = scene.Body("Box", {0, 400}, {102, 150});  // a UI-sized box
     for (int i = 0; i < 25; ++i)
         scene.physics.Step(0.02f);
-    EXPECT_NEAR(body.transform().position().y, 400 - 0.5f * 981 * 0.25f, 12.f);
-    EXPECT_FALSE(scene.physics.SetUnitsPerMeter(1)) << "refused once a body is in";
-    EXPECT_FLOAT_EQ(scene.physics.unitsPerMeter(), 100);
+    const float y = body.transform().position().y;
+    const float speed = body.velocity().y;
+    EXPECT_NEAR(y, 400 - 0.5f * 981 * 0.25f, 12.f) << "falls as far as 9.81 m/s2 would take it";
+
+    // Another scale later: nothing moves or changes speed in world units.
+    ASSERT_TRUE(scene.physics.SetUnitsPerMeter(50));
+    EXPECT_NEAR(body.position().y, y, 1e-2f);
+    EXPECT_NEAR(body.velocity().y, speed, 1e-2f);
+    EXPECT_EQ(scene.physics.Raycast({0, 0}, {0, -400}).collider, &wall);
+    EXPECT_NEAR(scene.physics.Raycast({0, 0}, {0, -400}).point.y, -290, 1e-2f);
+    EXPECT_FALSE(scene.physics.SetUnitsPerMeter(0));
+    EXPECT_FLOAT_EQ(scene.physics.unitsPerMeter(), 50);
 }
 
 }  // namespace

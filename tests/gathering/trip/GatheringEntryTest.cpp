@@ -80,7 +80,7 @@ TEST_F(GatheringEntryTest, TheBoardsButtonOpensTheEntryScreenAndBackReturns) {
     EXPECT_NEAR(screen().rectHeader->anchoredPosition().y, 0, 1e-3);
     Save("gathering_entry_screen");
 
-    Click("BtnBack");
+    Click("UIMain/UIScreenGathering/Header/Bar/BtnBack");
     EXPECT_FALSE(Shown(&screen()));
     EXPECT_TRUE(Shown(root->uiScreenFarm.get()));
 }

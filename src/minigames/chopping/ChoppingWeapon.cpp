@@ -1,0 +1,3 @@
+#include "minigames/chopping/ChoppingWeapon.h"
+
+// A plain record: nothing to define.
