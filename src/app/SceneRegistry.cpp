@@ -12,6 +12,7 @@
 #include "gathering/trip/RouteMapScene.h"
 #include "gathering/trip/launcher/MiniGameController.h"
 #include "gathering/trip/launcher/MiniGameScene.h"
+#include "minigames/chest/TreasureChestScene.h"
 
 namespace tessel {
 namespace {
@@ -50,6 +51,9 @@ void RegisterScenes(engine::SceneManager& scenes, engine::Renderer& renderer) {
     // The prototype launcher of the mini-games, loaded alone.
     scenes.Register(MiniGameController::kSceneName,
                     [assets](engine::Scene&) { BuildMiniGameScene(); });
+    // The chest game, loaded by the trip on top of the route map.
+    scenes.Register(Dravik::Tessel::kTreasureChestScene,
+                    [assets](engine::Scene&) { Dravik::Tessel::BuildTreasureChestScene(); });
 }
 
 }  // namespace tessel

@@ -1,0 +1,9 @@
+#include "minigames/frame/AnimationEventInvoker.h"
+
+namespace Dravik::Tessel {
+
+void AnimationEventInvoker::OnEvent() {
+    events.Invoke();
+}
+
+}  // namespace Dravik::Tessel
