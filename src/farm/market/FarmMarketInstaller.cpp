@@ -34,15 +34,15 @@ GameObject& BuildMarketHost(GameObject& canvas, DevMarketEntry& entry,
 
 void BuildDevEntry(GameObject& canvas, UIScreenMarketplace& marketplace, UIScreenModeThue& lookup,
                    std::shared_ptr<Dravik::Tessel::MarketLeDisplayConfig> display) {
-    GameObject& column = Place(canvas, "DevMarketEntry", 800, 360, 260, 420);
+    GameObject& column = Place(canvas, "DevMarketEntry", 290, 1480, 760, 90);
     auto& entry = column.AddComponent<DevMarketEntry>();
     entry.marketplace = &marketplace;
     entry.lookup = &lookup;
-    MakeButton(column, "BtnDevMarketLE", 0, 0, 260, 120, ButtonStyle::Orange, "LE Market")
+    MakeButton(column, "BtnDevMarketLE", 0, 0, 240, 90, ButtonStyle::Orange, "LE Market")
         .onClick.AddListener(entry, &DevMarketEntry::OnBtnMarketLE);
-    MakeButton(column, "BtnDevListings", 0, 140, 260, 120, ButtonStyle::Orange, "Listings")
+    MakeButton(column, "BtnDevListings", 260, 0, 240, 90, ButtonStyle::Orange, "Listings")
         .onClick.AddListener(entry, &DevMarketEntry::OnBtnListings);
-    MakeButton(column, "BtnDevLookup", 0, 280, 260, 120, ButtonStyle::Orange, "Lookup")
+    MakeButton(column, "BtnDevLookup", 520, 0, 240, 90, ButtonStyle::Orange, "Lookup")
         .onClick.AddListener(entry, &DevMarketEntry::OnBtnLookup);
     entry.marketHost = &BuildMarketHost(canvas, entry, std::move(display));
 }

@@ -20,9 +20,9 @@ void Install(UIMain& root, engine::GameObject& canvas) {
     root.uiScreenAddPlant =
         &PlantingViews::BuildCreateFarm(canvas, TypeItemAsset::AddPlant, "UIScreenAddPlant");
     if (root.uiScreenFarm && engine::Settings::Global().GetBool("dev-tools")) {
-        auto& button = AppViews::MakeButton(root.uiScreenFarm->gameObject(), "DevCreateFarm", 760,
-                                            1770, 300, 100, AppViews::ButtonStyle::Grey,
-                                            "Dev: Create");
+        auto& button =
+            AppViews::MakeButton(root.uiScreenFarm->gameObject(), "DevCreateFarm", 30, 1480, 240,
+                                 90, AppViews::ButtonStyle::Grey, "Dev: Create");
         button.onClick.AddListener(
             engine::WhileAlive(root, [](UIMain& main) { main.ShowCreateFarm(""); }));
     }

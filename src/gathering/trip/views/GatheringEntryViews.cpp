@@ -106,7 +106,7 @@ UIPopupInfoMiniGame& BuildPopupInfoMiniGame(GameObject& canvas) {
 
 UIButtonGatheringfake& BuildGatheringButton(GameObject& board, UIPopupInfoMiniGame& launcher) {
     auto& button =
-        MakeButton(board, "BtnGathering", 60, 1775, 960, 120, ButtonStyle::Orange, "Gathering");
+        MakeButton(board, "BtnGathering", 240, 1330, 600, 120, ButtonStyle::Orange, "Gathering");
     auto& fake = button.gameObject().AddComponent<UIButtonGatheringfake>();
     fake.uiPopupInfo = &launcher;
     button.onClick.AddListener(fake, &UIButtonGatheringfake::OnBtnClick);
