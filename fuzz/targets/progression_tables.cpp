@@ -17,9 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (auto type : {MiniGameType::Chopping, MiniGameType::Mining, MiniGameType::Fishing}) {
             const auto list = table->List(type);
             for (int level : {-5, 0, 1, 2, 7, 1 << 30}) {
-                const auto step = table->Step(type, level, level * 37);
-                if (list.empty() != (step.entry == nullptr)) std::abort();
-                if (step.canUpgrade && step.atMax) std::abort();
+                for (int exp : {-1, 0, 37, 1 << 30}) {
+                    const auto step = table->Step(type, level, exp);
+                    if (list.empty() != (step.entry == nullptr)) std::abort();
+                    if (step.canUpgrade && step.atMax) std::abort();
+                }
             }
         }
     }
