@@ -1,54 +1,18 @@
 #include "services/AssetEndpoints.h"
 
-#include <charconv>
-
 #include "services/AssetJson.h"
 #include "services/Backend.h"
 #include "services/JsonBody.h"
+#include "services/ListQuery.h"
 #include "services/StatusCodes.h"
 
 namespace services {
 
 namespace {
 
-constexpr int kMaxLimit = 100;
-
-// offset=<n>&limit=<n>[&type=<n>][&status=<n>] of the asset lists.
-struct AssetListQuery {
-    int offset = 0;
-    int limit = 10;
-    std::optional<int> type;
-    std::optional<int> status;  // only items of this status
-};
-
-bool ReadWhole(std::string_view text, int& out) {
-    if (text.empty()) return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-std::optional<Reply> ReadListQuery(const ApiRequest& request, AssetListQuery& query) {
-    for (const auto& [key, value] : request.QueryPairs()) {
-        int number = 0;
-        const bool known = key == "offset" || key == "limit" || key == "type" || key == "status";
-        if (!known) continue;
-        if (!ReadWhole(value, number)) return BadRequest("\"" + key + "\" must be a whole number");
-        if (key == "offset") query.offset = number;
-        if (key == "limit") query.limit = number;
-        if (key == "type") query.type = number;
-        if (key == "status") query.status = number;
-    }
-    if (query.offset < 0) return BadRequest("\"offset\" must be 0 or more");
-    if (query.limit < 1 || query.limit > kMaxLimit) {
-        return BadRequest("\"limit\" must be 1 to " + std::to_string(kMaxLimit));
-    }
-    return std::nullopt;
-}
-
 // One page of `items` (those `keep` lets through) with the count of all of them as "total".
 template <class Item, class Keep, class ToJson>
-Reply ListPage(const std::vector<Item>& items, const AssetListQuery& query, Keep keep,
-               ToJson toJson) {
+Reply ListPage(const std::vector<Item>& items, const ListQuery& query, Keep keep, ToJson toJson) {
     nlohmann::json page = nlohmann::json::array();
     int total = 0;
     for (const auto& item : items) {
@@ -78,8 +42,9 @@ Reply ClaimDefaultLand(EndpointContext& context, const ApiRequest& request) {
 }
 
 Reply MyLands(EndpointContext& context, const ApiRequest& request) {
-    AssetListQuery query;
-    if (auto refused = ReadListQuery(request, query)) return *refused;
+    ListQuery query;
+    if (auto refused = ReadListQuery(request, query, {"offset", "limit", "type", "status"}))
+        return *refused;
     const FarmWorld farms = FarmsOf(context, request);
     // Asking for status 0 asks for the lands a player can plant on: all but those for sale.
     return ListPage(
@@ -91,8 +56,9 @@ Reply MyLands(EndpointContext& context, const ApiRequest& request) {
 }
 
 Reply MyPlants(EndpointContext& context, const ApiRequest& request) {
-    AssetListQuery query;
-    if (auto refused = ReadListQuery(request, query)) return *refused;
+    ListQuery query;
+    if (auto refused = ReadListQuery(request, query, {"offset", "limit", "type", "status"}))
+        return *refused;
     const FarmWorld farms = FarmsOf(context, request);
     const std::string& root = context.options.pictureRoot;
     return ListPage(
@@ -105,8 +71,9 @@ Reply MyPlants(EndpointContext& context, const ApiRequest& request) {
 }
 
 Reply MySunflowers(EndpointContext& context, const ApiRequest& request) {
-    AssetListQuery query;
-    if (auto refused = ReadListQuery(request, query)) return *refused;
+    ListQuery query;
+    if (auto refused = ReadListQuery(request, query, {"offset", "limit", "type", "status"}))
+        return *refused;
     const FarmWorld farms = FarmsOf(context, request);
     // A sunflower kind with uses left is free to plant; one used up counts as in use.
     return ListPage(

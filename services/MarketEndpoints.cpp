@@ -1,24 +1,15 @@
 #include "services/MarketEndpoints.h"
 
-#include <charconv>
-
 #include "services/Backend.h"
 #include "services/FarmJson.h"
 #include "services/JsonBody.h"
+#include "services/ListQuery.h"
 #include "services/MarketWorld.h"
 #include "services/StatusCodes.h"
 
 namespace services {
 
 namespace {
-
-constexpr int kMaxLimit = 100;
-
-bool Whole(std::string_view text, int& out) {
-    if (text.empty()) return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
 
 struct OfferQuery {
     int offset = 0;
@@ -27,15 +18,9 @@ struct OfferQuery {
 };
 
 std::optional<Reply> ReadOfferQuery(const ApiRequest& request, OfferQuery& query) {
-    for (const auto& [key, value] : request.QueryPairs()) {
-        if (key != "offset" && key != "limit" && key != "type") continue;
-        int number = 0;
-        if (!Whole(value, number)) return BadRequest("\"" + key + "\" must be a whole number");
-        (key == "offset" ? query.offset : key == "limit" ? query.limit : query.type) = number;
-    }
-    if (query.offset < 0) return BadRequest("\"offset\" must be 0 or more");
-    if (query.limit < 1 || query.limit > kMaxLimit)
-        return BadRequest("\"limit\" must be 1 to " + std::to_string(kMaxLimit));
+    ListQuery list;
+    if (auto refused = ReadListQuery(request, list, {"offset", "limit", "type"})) return refused;
+    query = {list.offset, list.limit, list.type.value_or(1)};
     if (query.type != 1 && query.type != 2) return BadRequest("\"type\" must be 1 or 2");
     return std::nullopt;
 }
@@ -102,7 +87,7 @@ Reply PlantsFilter(EndpointContext& context, const ApiRequest& request) {
 
 Reply LandLookup(EndpointContext& context, const ApiRequest& request) {
     int x = 0, y = 0;
-    if (!Whole(request.params.at("x"), x) || !Whole(request.params.at("y"), y))
+    if (!ReadWholeNumber(request.params.at("x"), x) || !ReadWholeNumber(request.params.at("y"), y))
         return BadRequest("the coordinates must be whole numbers");
     const auto cell = LandAt(context.world, x, y, context.clock.Now());
     if (!cell) return Envelope(status::kLandNotFound);
