@@ -13,6 +13,7 @@
 #include "gathering/trip/launcher/MiniGameController.h"
 #include "gathering/trip/launcher/MiniGameScene.h"
 #include "minigames/chest/TreasureChestScene.h"
+#include "minigames/fishing/FishingScene.h"
 
 namespace tessel {
 namespace {
@@ -54,6 +55,9 @@ void RegisterScenes(engine::SceneManager& scenes, engine::Renderer& renderer) {
     // The chest game, loaded by the trip on top of the route map.
     scenes.Register(Dravik::Tessel::kTreasureChestScene,
                     [assets](engine::Scene&) { Dravik::Tessel::BuildTreasureChestScene(); });
+    // The fishing game, loaded by the trip on top of the route map.
+    scenes.Register(Dravik::Tessel::kFishingScene,
+                    [assets](engine::Scene&) { Dravik::Tessel::BuildFishingScene(); });
 }
 
 }  // namespace tessel

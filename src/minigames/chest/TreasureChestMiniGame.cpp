@@ -1,9 +1,5 @@
 #include "minigames/chest/TreasureChestMiniGame.h"
 
-#include <cstdint>
-#include <limits>
-
-#include "core/player/UserModel.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Wiring.h"
 #include "gathering/trip/GatheringManager.h"
@@ -72,20 +68,10 @@ void TreasureChestMiniGame::OpenChest(TreasureChestTile& chest) {
     }
 }
 
-void TreasureChestMiniGame::GrantRewards(engine::Ref<TreasureChestMiniGame> game,
+void TreasureChestMiniGame::GrantRewards(engine::Ref<TreasureChestMiniGame>,
                                          const TreasureChestReward& entry) {
-    if (entry.key) {
-        if (game)
-            game->OnGetKey();
-        else
-            SetSkipFree();
-    }
-    if (entry.le > 0) {
-        auto& user = UserModel::Instance();
-        const std::int64_t le = user.UserLE() + entry.le;
-        user.UserLE(le > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
-                                                         : static_cast<int>(le));
-    }
+    // The key's free skip is the trip's, whether the game is still there or not.
+    entry.Grant();
 }
 
 void TreasureChestMiniGame::ClaimKey(engine::GameObject* key) {

@@ -1,10 +1,13 @@
 #include "minigames/chest/TreasureChestReward.h"
 
+#include <limits>
 #include <string>
 
+#include "core/player/UserModel.h"
 #include "engine/base/Log.h"
 #include "gathering/config/ConfigCells.h"
 #include "gathering/progression/ProgressionJson.h"
+#include "minigames/frame/BaseMiniGame.h"
 
 using namespace Dravik::Tessel;
 
@@ -38,4 +41,14 @@ TreasureChestReward TreasureChestReward::FromRewards(const nlohmann::ordered_jso
             entry.le += *le;
     }
     return entry;
+}
+
+void TreasureChestReward::Grant() const {
+    if (key) BaseMiniGame::SetSkipFree();
+    if (le > 0) {
+        auto& user = UserModel::Instance();
+        const std::int64_t total = user.UserLE() + le;
+        user.UserLE(total > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                            : static_cast<int>(total));
+    }
 }

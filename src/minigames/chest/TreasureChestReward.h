@@ -19,4 +19,8 @@ struct TreasureChestReward {
     // for a missing or empty "data"; an entry without a "reward" array is left out.
     static std::vector<TreasureChestReward> Read(std::string_view cell);
     static TreasureChestReward FromRewards(const nlohmann::ordered_json& rewards);
+
+    // What the claim does: the key frees the trip's next skip, the LE goes to the player (capped
+    // at the largest balance). Needs no game: a claim may come after its game has gone.
+    void Grant() const;
 };

@@ -59,6 +59,15 @@ std::vector<int> ConfigFishing::LoadFishListConfig(std::string_view text, engine
     return list;
 }
 
+void ConfigFishing::Reset() {
+    Mass = kDefaultMass;
+    Gravity = kDefaultGravity;
+    Force = kDefaultForce;
+    ProgressUp = ProgressDown = kDefaultProgress;
+    BoxScreen = kDefaultBoxScreen;
+    ListFishDifficult.clear();
+}
+
 void ConfigFishing::Load(const Dravik::Tessel::SheetConfigData& row, engine::Random& random) {
     Mass = Hundredths(row.fish_mass, "fish_mass", kDefaultMass);
     Gravity = Hundredths(row.fish_gravity, "fish_gravity", kDefaultGravity);

@@ -31,6 +31,9 @@ struct ConfigFishing {
     // not parse is skipped with an error line; max at or below min gives min.
     static std::vector<int> LoadFishListConfig(std::string_view text, engine::Random& random);
 
+    // The defaults and no fish: a game without a checkpoint row.
+    static void Reset();
+
     // Every field from the row (integers, the real ones divided by 100) and the difficulty list.
     static void Load(const Dravik::Tessel::SheetConfigData& row, engine::Random& random);
 };
