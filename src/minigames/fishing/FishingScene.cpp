@@ -1,15 +1,23 @@
 #include "minigames/fishing/FishingScene.h"
 
+#include <initializer_list>
+
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "gathering/trip/UIToastFishing.h"
+#include "gathering/trip/views/TripHudViews.h"
 #include "gathering/trip/views/TripViews.h"
 #include "minigames/fishing/FishingDataServer.h"
 #include "minigames/fishing/FishingMiniGame.h"
 #include "minigames/fishing/FishingRod.h"
 #include "minigames/fishing/FishingRodBuilder.h"
 #include "minigames/fishing/UIFishing.h"
+#include "minigames/fishing/UIModifyFishing.h"
+#include "minigames/fishing/UIPopupConfirmFishing.h"
+#include "minigames/fishing/UIPopupPullFishingRod.h"
 #include "minigames/fishing/views/FishingViews.h"
 #include "minigames/frame/MiniGameSceneParts.h"
 #include "minigames/pickups/ItemsDropSpawner.h"
@@ -39,6 +47,12 @@ FishingDataServer& BuildDataServer(GameObject& root) {
     data.LightEnergy = FishingLook::kLightEnergy;
     data.PriceFishing = FishingLook::kPriceFishing;
     return data;
+}
+
+// A view stretched over the canvas, its top moved down to the trip header's bottom.
+void BelowTripHeader(GameObject& view) {
+    auto& rect = engine::ui::Rt(view);
+    rect.setOffsetMax({rect.offsetMax().x, -TripHudViews::kHeaderBottom});
 }
 
 }  // namespace
@@ -79,7 +93,12 @@ FishingMiniGame& BuildFishingScene(FishingMiniGame& (*addRoot)(GameObject& root)
     // The screen's bar lies under the buttons, the popups and the toast.
     screen.gameObject().SetAsFirstSibling();
     game.uiFishing = &screen;
-    FishingViews::BuildModifyPanelForDevTools(canvas);
+    UIModifyFishing* panel = FishingViews::BuildModifyPanelForDevTools(canvas);
+    // The trip's header is drawn over this canvas: everything of the game's lies below it.
+    for (engine::Component* view :
+         std::initializer_list<engine::Component*>{&toast, &confirm, &pull, &screen, panel}) {
+        if (view) BelowTripHeader(view->gameObject());
+    }
 
     canvas.SetActive(true);
     root.SetActive(true);

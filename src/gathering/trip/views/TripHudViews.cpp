@@ -35,7 +35,7 @@ Text& Balance(GameObject& parent, const std::string& name, float x, float y, con
 
 TripHeader BuildTripHeader(GameObject& canvas) {
     TripHeader header;
-    GameObject& bar = Place(canvas, "TripHeader", 20, 30, 1040, 330);
+    GameObject& bar = Place(canvas, "TripHeader", 20, kHeaderTop, 1040, kHeaderHeight);
     AddSprite(bar, GatheringLook::kHeader);
     header.txtLE = &Balance(bar, "LE", 30, 30, GatheringLook::kIconLE);
     header.txtWood = &Balance(bar, "Wood", 280, 30, GatheringLook::kIconWood);

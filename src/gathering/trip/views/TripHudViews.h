@@ -21,6 +21,12 @@ class UserStaminaView;
 
 namespace TripHudViews {
 
+// The header covers the top of the screen down to here (reference units): a game scene's own
+// views lie below it.
+inline constexpr float kHeaderTop = 30;
+inline constexpr float kHeaderHeight = 330;
+inline constexpr float kHeaderBottom = kHeaderTop + kHeaderHeight;
+
 struct TripHeader {
     engine::ui::Text* txtLE = nullptr;
     engine::ui::Text* txtWood = nullptr;
