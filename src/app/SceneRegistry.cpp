@@ -14,6 +14,7 @@
 #include "gathering/trip/launcher/MiniGameScene.h"
 #include "minigames/chest/TreasureChestScene.h"
 #include "minigames/fishing/FishingScene.h"
+#include "minigames/mining/MiningScene.h"
 
 namespace tessel {
 namespace {
@@ -58,6 +59,9 @@ void RegisterScenes(engine::SceneManager& scenes, engine::Renderer& renderer) {
     // The fishing game, loaded by the trip on top of the route map.
     scenes.Register(Dravik::Tessel::kFishingScene,
                     [assets](engine::Scene&) { Dravik::Tessel::BuildFishingScene(); });
+    // The mining game, loaded by the trip on top of the route map.
+    scenes.Register(Dravik::Tessel::kMiningScene,
+                    [assets](engine::Scene&) { Dravik::Tessel::BuildMiningScene(); });
 }
 
 }  // namespace tessel

@@ -18,7 +18,7 @@ void from_json(const nlohmann::ordered_json& json, MiningProgression& value) {
     using namespace progression_json;
     from_json(json, static_cast<ProgressionConfig&>(value));
     const auto& data = Member(json, "levelData");
-    value.levelData.LimitTime = Float(data, "LimitTime", 0);
+    value.levelData.LimitTime = Float(data, "LimitTime", MiningLevelData{}.LimitTime);
     value.levelData.metalBarrel = Bool(data, "metalBarrel").value_or(false);
     value.levelData.hookStengthIncreasePercent = Float(data, "hookStengthIncreasePercent", 0);
 }

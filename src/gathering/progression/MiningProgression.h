@@ -3,14 +3,9 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "gathering/progression/ProgressionConfig.h"
+#include "minigames/mining/MiningLevelData.h"
 
 namespace Dravik::Tessel {
-
-struct MiningLevelData {
-    float LimitTime = 0;  // seconds
-    bool metalBarrel = false;
-    float hookStengthIncreasePercent = 0;
-};
 
 struct MiningProgression : ProgressionConfig {
     MiningLevelData levelData;
