@@ -103,7 +103,8 @@ public:
     const std::vector<engine::Ref<engine::GameObject>>& generated() const;
 
     void ApplyProgressionData() override;
-    // The mining game's own field (the frame's map text is not used).
+    // The mining game's own field; the frame's map-text form stays, unused (no tile map here).
+    using BaseMiniGame::GenerateMap;
     void GenerateMap();
     void StartGame();
     void Timeout();

@@ -21,6 +21,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
+#include "engine/world/ParticleEmitter.h"
 #include "gathering/progression/GatheringProgressionConfig.h"
 #include "gathering/trip/UIRewardPopup.h"
 #include "gathering/trip/UIToastFishing.h"
@@ -141,6 +142,12 @@ protected:
         (game->*select)();
         EXPECT_EQ(ToastText(), toast);
         return true;
+    }
+    int BoomEffects() const {
+        int n = 0;
+        for (auto* effect : engine::FindObjectsOfType<engine::ParticleEmitter>())
+            n += effect->gameObject().activeInHierarchy() && !effect->gameObject().isDestroying();
+        return n;
     }
     int SkipState() const { return controller->skipGameBtn->state(); }
     int Items() const {
@@ -375,6 +382,7 @@ TEST_F(MiningTripTest, TheBoomBlowsUpStonesOnly) {
     driver->Click(screenOf({1.5f, -2}));
     test->Frames(2);
     EXPECT_FALSE(stoneRef);
+    EXPECT_EQ(BoomEffects(), 1) << "the blast where the stone was";
     EXPECT_EQ(game->txtBoomCount->text(), "X1");
     EXPECT_TRUE(game->miner->idle()) << "taps do not shoot while the boom is selected";
     EXPECT_EQ(Stamina(), stamina);
@@ -399,6 +407,8 @@ TEST_F(MiningTripTest, TheBoomBlowsUpStonesOnly) {
     test->Run(1);
     EXPECT_FALSE(game->selectedBoom) << "cleared a second after the last boom";
     EXPECT_FALSE(game->boomSkillSelected->activeSelf());
+    test->Run(3);
+    EXPECT_EQ(BoomEffects(), 0) << "each blast goes after 3 s";
 }
 
 TEST_F(MiningTripTest, TheDirectionSkillTogglesItsLookWhenUnlocked) {
