@@ -56,6 +56,7 @@ void FishingMiniGame::UseRandom(engine::Random& random) {
     random_ = &random;
     if (uiFishing && uiFishing->uiPopupPullFishingRod)
         uiFishing->uiPopupPullFishingRod->random = &random;
+    if (auto* spawner = ItemsDropSpawner::Instance.get()) spawner->random = &random;
 }
 
 void FishingMiniGame::SceneStart() {
@@ -83,6 +84,7 @@ void FishingMiniGame::LoadConfig() {
         ConfigFishing::Reset();
         ActionStamina = kDefaultActionStamina;
     }
+    attemptsSet_ = true;
     UserModel::Instance().UserFishingCount(int(ConfigFishing::ListFishDifficult.size()));
 }
 
@@ -222,7 +224,8 @@ void FishingMiniGame::ClaimKey(engine::GameObject* key) {
 }
 
 void FishingMiniGame::OnUserInfoChanged(const std::any&) {
-    if (UserModel::Instance().UserFishingCount() <= 0) OnGetKey();
+    // Before the scene start the count is still the last game's.
+    if (attemptsSet_ && UserModel::Instance().UserFishingCount() <= 0) OnGetKey();
 }
 
 }  // namespace Dravik::Tessel

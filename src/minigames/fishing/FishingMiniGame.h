@@ -47,7 +47,8 @@ public:
     // The water cell of the last cast, where pick-ups spawn.
     engine::Ref<engine::Transform> fishingRodTran;
 
-    // The game's draws (difficulties, random chests); the rods and the pull popup take it too.
+    // The game's draws (difficulties, random chests); the rods, the pull popup and the pick-ups'
+    // flights take it too.
     void UseRandom(engine::Random& random);
     engine::Random& random() const { return *random_; }
 
@@ -88,6 +89,7 @@ private:
     void OpenChest(engine::GameObject& chest, const nlohmann::ordered_json& rewards);
 
     engine::Random* random_ = &engine::Random::Shared();
+    bool attemptsSet_ = false;
 };
 
 }  // namespace Dravik::Tessel

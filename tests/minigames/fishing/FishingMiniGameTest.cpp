@@ -90,6 +90,10 @@ TEST(FishingScene, WithoutATripTheSceneStartsInItsOrder) {
     auto& game = static_cast<RecordingGame&>(BuildFishingScene(&AddRecordingGame));
     EXPECT_EQ(FishingMiniGame::Instance.get(), &game);
     EXPECT_EQ(FishingGameLink::Current(), &game);
+    // Before the scene start the count is the last game's: a change then frees nothing.
+    UserModel::Instance().UserFishingCount(0);
+    UserModel::Instance().UserStamina(50);
+    EXPECT_EQ(log.Count("OnGetKey"), 0);
     test.Frames(4);
     EXPECT_EQ(log.Count("not wired"), 0);
     const int water = WaterCells(game);
@@ -103,7 +107,7 @@ TEST(FishingScene, WithoutATripTheSceneStartsInItsOrder) {
                           }));
     // No row: the pull's defaults, no fish, so nothing to cast and the skip is free (no trip).
     EXPECT_EQ(log.Count("LoadConfig: no trip"), 1);
-    EXPECT_EQ(log.Count("vUserFishingCount:0"), 1);
+    EXPECT_EQ(log.Count("vUserFishingCount:0"), 2);
     EXPECT_EQ(log.Count("OnGetKey: no trip"), 1);
     EXPECT_EQ(UserModel::Instance().UserFishingCount(), 0);
     EXPECT_EQ(game.ActionStamina, BaseMiniGame::kDefaultActionStamina);
