@@ -1,8 +1,7 @@
 #pragma once
 // A trip over the stand-in's demo configuration: the route-map scene as the app builds it,
 // loaded and drawn (optionally) with its world, nodes found by their points, and real pointer
-// input on the drawn screen through the UI test driver. The game scenes are not built yet, so a
-// node's scene load only logs its error; the skip path finishes the node.
+// input on the drawn screen through the UI test driver. A node's game scene loads on top.
 #include <gtest/gtest.h>
 
 #include <memory>
