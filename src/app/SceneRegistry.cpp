@@ -13,6 +13,7 @@
 #include "gathering/trip/launcher/MiniGameController.h"
 #include "gathering/trip/launcher/MiniGameScene.h"
 #include "minigames/chest/TreasureChestScene.h"
+#include "minigames/chopping/GatheringScene.h"
 #include "minigames/fishing/FishingScene.h"
 #include "minigames/mining/MiningScene.h"
 
@@ -62,6 +63,9 @@ void RegisterScenes(engine::SceneManager& scenes, engine::Renderer& renderer) {
     // The mining game, loaded by the trip on top of the route map.
     scenes.Register(Dravik::Tessel::kMiningScene,
                     [assets](engine::Scene&) { Dravik::Tessel::BuildMiningScene(); });
+    // The chopping game, loaded by the trip on top of the route map (chopping and boss nodes).
+    scenes.Register(Dravik::Tessel::kGatheringScene,
+                    [assets](engine::Scene&) { Dravik::Tessel::BuildGatheringScene(); });
 }
 
 }  // namespace tessel

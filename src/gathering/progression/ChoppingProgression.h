@@ -5,14 +5,9 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "gathering/progression/ProgressionConfig.h"
+#include "minigames/chopping/ChoppingWeapon.h"
 
 namespace Dravik::Tessel {
-
-struct ChoppingWeapon {
-    std::int32_t Power = 0;
-    std::int32_t RootPower = 0;
-    bool ChoppingBigRoot = false;
-};
 
 struct ChoppingProgression : ProgressionConfig {
     ChoppingWeapon weapon;

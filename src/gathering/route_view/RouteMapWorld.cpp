@@ -109,6 +109,8 @@ RouteMapWorld BuildRouteMapWorld(RoutesMapManager& manager) {
     view.cam = world.camera;
     view.mapManager = &manager;
     view.bgLoopBuilder = world.strip;
+    // The strip is the map's scenery: off with it while a game is played over the map.
+    view.gameObjectOthers.push_back(&stripObject);
     view.nodePrefab = &NodeTemplate(templates);
     view.linePrefab = &LineTemplate(templates);
     view.orientationOffset = 2;
