@@ -29,6 +29,7 @@
 #include "minigames/tilemap/MapGenerator.h"
 #include "minigames/tilemap/WorldData.h"
 #include "support/BenchRatio.h"
+#include "support/VisibleSpritesStraight.h"
 
 namespace {
 
@@ -131,32 +132,13 @@ void BM_VisibleSpritesStraight(benchmark::State& state) {
             if (s->isActiveAndEnabled()) all.push_back(s);
         }
     }
-    // What each pan position shows, in drawing order, found before timing.
-    std::vector<std::vector<const SpriteRenderer*>> inView(kPanSteps);
-    for (int step = 0; step < kPanSteps; ++step) {
-        world.PanTo(step);
-        const Rect view = world.camera->ViewRect();
-        for (const SpriteRenderer* s : all) {
-            if (view.Overlaps(s->bounds())) inView[size_t(step)].push_back(s);
-        }
-        std::stable_sort(inView[size_t(step)].begin(), inView[size_t(step)].end(),
-                         [](const SpriteRenderer* a, const SpriteRenderer* b) {
-                             return a->sortingOrder < b->sortingOrder;
-                         });
-    }
-    Renderer& renderer = *world.renderer;
+    const bench::VisibleSpritesStraight straight(all, *world.camera, kPanSteps,
+                                                 [&](int step) { world.PanTo(step); });
     size_t drawn = 0;
     int step = 0;
     for (auto _ : state) {
         world.PanTo(++step);
-        const WorldDrawContext context{renderer, *world.camera,
-                                       world.camera->WorldToRendererMatrix(),
-                                       world.camera->pixelsPerUnit()};
-        renderer.BeginFrame(kClear);
-        const auto& visible = inView[size_t(step % kPanSteps)];
-        for (const SpriteRenderer* s : visible)
-            s->Draw(context);
-        drawn = visible.size();
+        drawn = straight.Draw(*world.renderer, *world.camera, step, kClear);
         benchmark::ClobberMemory();
     }
     state.counters["drawn"] = double(drawn);
