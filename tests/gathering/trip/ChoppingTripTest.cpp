@@ -210,10 +210,12 @@ TEST_P(ChoppingPlacementTest, TreesStandWhereTheirMapSays) {
     std::sort(cells.begin(), cells.end());
     EXPECT_EQ(std::unique(cells.begin(), cells.end()), cells.end()) << "a cell each";
     if (!map.dataV2) {
-        for (const auto& [x, y] : cells) {
-            const auto free = ChoppingTreePlacement::FreeCells(map);
+        const auto free = ChoppingTreePlacement::FreeCells(map);
+        for (const std::pair<int, int>& cell : cells) {
             EXPECT_NE(std::find_if(free.begin(), free.end(),
-                                   [&](const TileData& f) { return f.x == x && f.y == y; }),
+                                   [&](const TileData& f) {
+                                       return f.x == cell.first && f.y == cell.second;
+                                   }),
                       free.end());
         }
     }
