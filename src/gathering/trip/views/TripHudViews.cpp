@@ -58,15 +58,17 @@ SkipButton BuildSkipButton(GameObject& canvas) {
     SkipButton skip;
     GameObject& root = Place(canvas, "SkipGameBtn", 800, 1600, 240, 280);
     AddSprite(Place(root, "Icon", 30, 0, 180, 180), GatheringLook::kSkipButton);
+    // A plate under the fee keeps it readable over any game's ground, light or dark.
+    AddSprite(Place(root, "Plate", 0, 180, 240, 90), GatheringLook::kPill);
     GameObject& paid = Place(root, "Paid", 0, 180, 240, 90);
     AddSprite(Place(paid, "Icon", 10, 10, 70, 70), GatheringLook::kIconStamina).preserveAspect =
         true;
-    skip.amount = &AddLabel(Place(paid, "Amount", 80, 0, 160, 90), "0", 40, AppLook::kInk,
+    skip.amount = &AddLabel(Place(paid, "Amount", 80, 0, 160, 90), "0", 40, AppLook::kWhite,
                             TextAnchor::MiddleLeft, true);
     GameObject& free = Place(root, "Free", 0, 180, 240, 90);
-    AddLabel(free, "Free", 40, AppLook::kLeafDark, TextAnchor::MiddleCenter, true);
+    AddLabel(free, "Free", 40, GatheringLook::kBarGreen, TextAnchor::MiddleCenter, true);
     GameObject& timeOut = Place(root, "TimeOut", 0, 180, 240, 90);
-    AddLabel(timeOut, "Time out", 36, AppLook::kInk, TextAnchor::MiddleCenter, true);
+    AddLabel(timeOut, "Time out", 36, AppLook::kWhite, TextAnchor::MiddleCenter, true);
     free.SetActive(false);
     timeOut.SetActive(false);
     for (auto* label : {skip.amount, free.GetComponent<Text>(), timeOut.GetComponent<Text>()})
