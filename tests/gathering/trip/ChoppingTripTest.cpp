@@ -118,23 +118,6 @@ protected:
     static void Tap(engine::GameObject& pickUp) {
         pickUp.GetComponent<MouseClickAction>()->onMouseDown.Invoke();
     }
-    int BagWood() {
-        int count = 0;
-        if (!user().userTravelBag) return 0;
-        for (const auto& item : user().userTravelBag->items) {
-            if (item.type == GatheringItemInventory::CommonRoot) count += item.count;
-        }
-        return count;
-    }
-    std::string ToastText() const {
-        auto& toast = *controller->toast;
-        return toast.txtTitle->text() + " | " + toast.txtDes->text();
-    }
-    void ClearToast() {
-        controller->toast->txtTitle->setText("");
-        controller->toast->txtDes->setText("");
-    }
-    int SkipState() const { return controller->skipGameBtn->state(); }
 
     GatheringMiniGame* game = nullptr;
 };
@@ -304,12 +287,12 @@ TEST_F(ChoppingTripTest, AFelledTreeDropsWoodAndItsStumpIsChoppedInTurn) {
     ASSERT_EQ(PickUps(tree, "Wood").size(), 1u);
     EXPECT_TRUE(PickUps(tree, "Chest").empty()) << "wood alone: no chest";
 
-    const int wood = BagWood();
+    const int wood = BagCount(GatheringItemInventory::CommonRoot);
     engine::GameObject* pickUp = PickUps(tree, "Wood")[0];
     Tap(*pickUp);
     Tap(*pickUp);
     test->Frames(2);
-    EXPECT_EQ(BagWood(), wood + 1) << "one claim per pick-up";
+    EXPECT_EQ(BagCount(GatheringItemInventory::CommonRoot), wood + 1) << "one claim per pick-up";
     EXPECT_TRUE(PickUps(tree, "Wood").empty());
 
     // The stump: two hits, then it hides and its own reward comes.
@@ -345,7 +328,7 @@ TEST_F(ChoppingTripTest, AFullBagKeepsTheWoodForALaterTap) {
     Tap(pickUp);
     test->Frames(2);
     EXPECT_TRUE(PickUps(tree, "Wood").empty());
-    EXPECT_EQ(BagWood(), 1);
+    EXPECT_EQ(BagCount(GatheringItemInventory::CommonRoot), 1);
 }
 
 // The row's key_index-th normal tree felled drops a chest with the key; the popup's claim frees
@@ -511,12 +494,12 @@ TEST_F(ChoppingTripTest, AChoppingNodeIsPlayedWithThePointer) {
     test->Frames(40);
     auto woods = PickUps(tree, "Wood");
     ASSERT_EQ(woods.size(), 2u);
-    const int wood = BagWood();
+    const int wood = BagCount(GatheringItemInventory::CommonRoot);
     for (engine::GameObject* pickUp : woods) {
         driver->Click(screenOf(pickUp->transform().position()));
         test->Frames(2);
     }
-    EXPECT_EQ(BagWood(), wood + 2) << "both into the bag";
+    EXPECT_EQ(BagCount(GatheringItemInventory::CommonRoot), wood + 2) << "both into the bag";
     Save("chopping_game_claimed");
 
     Click("BtnCompleteGame");

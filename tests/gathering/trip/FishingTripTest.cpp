@@ -128,11 +128,6 @@ protected:
             toast->txtDes->setText("");
         }
     }
-    // The frame drawn last, with no time passing.
-    void SaveNow(const std::string& name) {
-        gametest::SaveFrame(renderer.get(), gametest::ArtifactsFolder("gathering"), name);
-    }
-    int SkipState() const { return controller->skipGameBtn->state(); }
     UIPopupPullFishingRod& Pull() const { return *game->uiFishing->uiPopupPullFishingRod; }
     // Where a cell's top face is on the screen (pixels, top-left origin).
     engine::Vec2 FaceOf(const engine::Component& cell) const {
@@ -142,15 +137,6 @@ protected:
     engine::Vec2 ScreenOf(engine::Vec3 world) const {
         const engine::Vec3 s = engine::Camera::main()->WorldToScreenPoint(world);
         return {s.x, gametest::kPhoneScreen.y - s.y};
-    }
-    int BagFish() {
-        const auto& bag = user().userTravelBag;
-        int count = 0;
-        if (bag) {
-            for (const auto& item : bag->items)
-                if (item.type == GatheringItemInventory::SmallCarp) count += item.count;
-        }
-        return count;
     }
 
     engine::Random random{11};
@@ -513,7 +499,7 @@ TEST_F(FishingTripTest, AFishingNodeIsPlayedWithThePointer) {
         test->Frames(3);
     };
     tapPickUp("Fish");
-    EXPECT_EQ(BagFish(), 1);
+    EXPECT_EQ(BagCount(GatheringItemInventory::SmallCarp), 1);
     EXPECT_TRUE(PickUps(place, "Fish").empty());
     tapPickUp("Chest");
     ASSERT_TRUE(c.rewardPopup->IsShow());

@@ -112,27 +112,6 @@ protected:
             test->Frame();
         return done();
     }
-    int Rocks() {
-        int rocks = 0;
-        const auto& bag = user().userTravelBag;
-        if (!bag) return 0;
-        for (const auto& slot : bag->items) {
-            if (slot.type == GatheringItemInventory::CommonRock) rocks += slot.count;
-        }
-        return rocks;
-    }
-    std::string ToastText() const {
-        auto& toast = *controller->toast;
-        return toast.txtTitle->text() + " | " + toast.txtDes->text();
-    }
-    void ClearToast() {
-        controller->toast->txtTitle->setText("");
-        controller->toast->txtDes->setText("");
-    }
-    // This frame as gathering/<name>.png.
-    void SaveNow(const std::string& name) {
-        gametest::SaveFrame(renderer.get(), gametest::ArtifactsFolder("gathering"), name);
-    }
     // The game with one skill locked by its row cell: its button only shows the toast.
     bool RefusedWhileLocked(const char* cell, const char* value, void (MiningMiniGame::*select)(),
                             const std::string& toast) {
@@ -149,7 +128,6 @@ protected:
             n += effect->gameObject().activeInHierarchy() && !effect->gameObject().isDestroying();
         return n;
     }
-    int SkipState() const { return controller->skipGameBtn->state(); }
     int Items() const {
         int n = 0;
         for (const auto& item : game->generated())
@@ -261,7 +239,7 @@ TEST_F(MiningTripTest, ALandedItemPaysItsRewardAndPutsARockInTheBag) {
     EXPECT_EQ(game->miner->_gold->name(), "Diamond");
     ASSERT_TRUE(UntilIdle());
     test->Frames(3);
-    EXPECT_EQ(Rocks(), 1);
+    EXPECT_EQ(BagCount(GatheringItemInventory::CommonRock), 1);
     EXPECT_EQ(lines.Count("IsBack add score"), 1);
     ASSERT_TRUE(controller->rewardPopup->IsShow()) << "the key's reward";
     test->Run(2.5);
@@ -277,7 +255,7 @@ TEST_F(MiningTripTest, ALandedItemPaysItsRewardAndPutsARockInTheBag) {
     ASSERT_TRUE(Until([&] { return game->miner->_isBack; }, 2));
     ASSERT_TRUE(UntilIdle());
     test->Frames(3);
-    EXPECT_EQ(Rocks(), 2);
+    EXPECT_EQ(BagCount(GatheringItemInventory::CommonRock), 2);
     EXPECT_FALSE(controller->rewardPopup->IsShow());
     EXPECT_EQ(Stamina(), stamina - 4);
 }
@@ -310,7 +288,7 @@ TEST_F(MiningTripTest, ARefusedBarrelAndAMissBringNothingBack) {
     EXPECT_LT(lowest, -MiningLook::kCameraSize) << "turned back out of the view";
     ASSERT_TRUE(UntilIdle(4));
     test->Frames(3);
-    EXPECT_EQ(Rocks(), 0);
+    EXPECT_EQ(BagCount(GatheringItemInventory::CommonRock), 0);
     EXPECT_EQ(lines.Count("Gold null"), 2);
     EXPECT_EQ(Stamina(), stamina - 4);
 }
@@ -403,7 +381,7 @@ TEST_F(MiningTripTest, TheBoomBlowsUpStonesOnly) {
     test->Frames(3);
     EXPECT_EQ(lines.Count("Gold null"), 1);
     EXPECT_EQ(lines.Count("IsBack add score"), 0);
-    EXPECT_EQ(Rocks(), 0);
+    EXPECT_EQ(BagCount(GatheringItemInventory::CommonRock), 0);
     test->Run(1);
     EXPECT_FALSE(game->selectedBoom) << "cleared a second after the last boom";
     EXPECT_FALSE(game->boomSkillSelected->activeSelf());
@@ -461,7 +439,7 @@ TEST_F(MiningTripTest, AMiningNodeIsPlayedWithThePointerAndTheDownArrow) {
     // Drop the hook when it hangs nearly straight, and again until something comes up.
     const int stamina = Stamina();
     int shots = 0;
-    for (int tries = 0; tries < 6 && Rocks() == 0; ++tries) {
+    for (int tries = 0; tries < 6 && BagCount(GatheringItemInventory::CommonRock) == 0; ++tries) {
         ASSERT_TRUE(Until(
             [&] {
                 const float a =
@@ -482,7 +460,7 @@ TEST_F(MiningTripTest, AMiningNodeIsPlayedWithThePointerAndTheDownArrow) {
         ASSERT_TRUE(UntilIdle(8));
         test->Frames(3);
     }
-    EXPECT_GE(Rocks(), 1) << "an item landed in the bag";
+    EXPECT_GE(BagCount(GatheringItemInventory::CommonRock), 1) << "an item landed in the bag";
     EXPECT_EQ(Stamina(), stamina - 2 * shots);
     test->Frames(10);
     Save("mining_after_landing");

@@ -77,12 +77,7 @@ protected:
     void SetReward(const std::string& reward) {
         controller->lstConfig[0]->treasurechest_reward = reward;
     }
-    std::string ToastText() const {
-        auto& toast = *controller->toast;
-        return toast.txtTitle->text() + " | " + toast.txtDes->text();
-    }
     int LE() { return user().UserLE(); }
-    int SkipState() const { return controller->skipGameBtn->state(); }
 
     TreasureChestMiniGame* game = nullptr;
 };

@@ -9,6 +9,9 @@
 
 #include "RouteMapFixture.h"
 #include "core/foundation/TesselHelper.h"
+#include "core/player/GatheringItemInventory.h"
+#include "core/player/UserModel.h"
+#include "core/visual_state/VisualState.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTestDriver.h"
@@ -18,6 +21,8 @@
 #include "gathering/route_view/RouteMapNode.h"
 #include "gathering/route_view/RoutesMapPlayerTracker.h"
 #include "gathering/route_view/RoutesMapView.h"
+#include "gathering/trip/GatheringManager.h"
+#include "gathering/trip/UIToastFishing.h"
 #include "support/Offscreen.h"
 #include "support/TestFiles.h"
 
@@ -89,6 +94,28 @@ protected:
         gametest::SaveFrame(renderer.get(), gametest::ArtifactsFolder("gathering"), name);
     }
     int Stamina() { return user().UserStamina(); }
+    // How many of `kind` the travel bag holds, over all its slots.
+    int BagCount(GatheringItemInventory kind) {
+        int count = 0;
+        if (!user().userTravelBag) return 0;
+        for (const auto& slot : user().userTravelBag->items)
+            if (slot.type == kind) count += slot.count;
+        return count;
+    }
+    // The trip toast as "title | description".
+    std::string ToastText() const {
+        auto& toast = *controller->toast;
+        return toast.txtTitle->text() + " | " + toast.txtDes->text();
+    }
+    void ClearToast() {
+        controller->toast->txtTitle->setText("");
+        controller->toast->txtDes->setText("");
+    }
+    int SkipState() const { return controller->skipGameBtn->state(); }
+    // The frame drawn last, with no time passing, as gathering/<name>.png.
+    void SaveNow(const std::string& name) {
+        gametest::SaveFrame(renderer.get(), gametest::ArtifactsFolder("gathering"), name);
+    }
     // SetUp of a suite that starts every case on the trip: drawn when `draw` is set.
     bool BeginTrip() {
         routetest::RouteMapTest::SetUp();
