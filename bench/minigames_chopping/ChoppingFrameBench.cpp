@@ -29,6 +29,7 @@
 #include "minigames/tilemap/MapGenerator.h"
 #include "minigames/tilemap/WorldData.h"
 #include "support/BenchRatio.h"
+#include "support/MapPanStage.h"
 #include "support/VisibleSpritesStraight.h"
 
 namespace {
@@ -36,12 +37,10 @@ namespace {
 using namespace engine;
 using Dravik::Tessel::GatheringMiniGame;
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 constexpr float kViewSize = 5.5f;  // the game's own view
-constexpr int kPanSteps = 64;      // pan positions, walked in a loop
 constexpr int kTreeEvery = 5;      // every fifth free cell has a tree
-constexpr Color kClear{0.1f, 0.12f, 0.14f, 1};
+constexpr int kPanSteps = bench::MapPanStage::kPanSteps;
+constexpr Color kClear = bench::MapPanStage::kClear;
 
 // The largest map as a second-version map listing its trees.
 std::string ForestMap() {
@@ -67,27 +66,14 @@ std::string ForestMap() {
 }
 
 struct ChoppingWorld {
-    TestEngine test;
-    LogCapture quiet;
-    std::unique_ptr<Renderer> renderer;
-    std::unique_ptr<SpriteCache> sprites;
+    bench::MapPanStage stage;
+    TestEngine& test = stage.test;
+    Renderer& renderer = *stage.renderer;
     GatheringMiniGame* game = nullptr;
     Camera* camera = nullptr;
     Rect bound{};
 
     ChoppingWorld() {
-        test.engine();
-        RendererSettings settings;
-        settings.headless = true;
-        settings.logicalWidth = kWidth;
-        settings.logicalHeight = kHeight;
-        renderer = Renderer::Create(settings);
-        WorldSystem::Current().SetRenderer(renderer.get());
-        test.engine().AddHook(
-            FramePhase::Render, [this] { renderer->BeginFrame(kClear); }, -1000);
-        sprites = std::make_unique<SpriteCache>(*renderer, Paths::AssetsDir());
-        ui::UiSystem::Current().SetSpriteCache(sprites.get());
-
         game = &Dravik::Tessel::BuildGatheringScene();
         game->dataServer->mapDataListV2 = {ForestMap()};
         camera = game->cameraMobileControl->Cam.get();
@@ -99,17 +85,7 @@ struct ChoppingWorld {
         PanTo(0);
         test.Frame();
     }
-    ~ChoppingWorld() {
-        WorldSystem::Current().SetRenderer(nullptr);
-        ui::UiSystem::Current().SetSpriteCache(nullptr);
-    }
-
-    // Step `step` of a slow figure across the middle of the map.
-    void PanTo(int step) {
-        const float t = float(step % kPanSteps) / kPanSteps * 2 * 3.14159265f;
-        camera->transform().setPosition({bound.x + std::sin(t) * bound.width / 4,
-                                         bound.y + std::sin(2 * t) * bound.height / 4, -10});
-    }
+    void PanTo(int step) { bench::MapPanStage::PanTo(*camera, bound, step); }
 };
 
 void BM_ChoppingFrameWhilePanning(benchmark::State& state) {
@@ -138,7 +114,7 @@ void BM_VisibleSpritesStraight(benchmark::State& state) {
     int step = 0;
     for (auto _ : state) {
         world.PanTo(++step);
-        drawn = straight.Draw(*world.renderer, *world.camera, step, kClear);
+        drawn = straight.Draw(world.renderer, *world.camera, step, kClear);
         benchmark::ClobberMemory();
     }
     state.counters["drawn"] = double(drawn);

@@ -23,43 +23,30 @@
 #include "minigames/tilemap/MapGenerator.h"
 #include "minigames/tilemap/TileCatalogue.h"
 #include "support/BenchRatio.h"
+#include "support/MapPanStage.h"
 #include "support/VisibleSpritesStraight.h"
 
 namespace {
 
 using namespace engine;
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 constexpr float kViewSize = 4;  // orthographic size: a few hundred tiles in view
-constexpr int kPanSteps = 64;   // pan positions, walked in a loop
-constexpr Color kClear{0.1f, 0.12f, 0.14f, 1};
+constexpr int kPanSteps = bench::MapPanStage::kPanSteps;
+constexpr Color kClear = bench::MapPanStage::kClear;
 
 struct MapWorld {
-    TestEngine test;
-    LogCapture quiet;
-    std::unique_ptr<Renderer> renderer;
-    std::unique_ptr<SpriteCache> sprites;
+    bench::MapPanStage stage;
+    TestEngine& test = stage.test;
+    Renderer& renderer = *stage.renderer;
     Camera* camera = nullptr;
     MapGenerator* builder = nullptr;
     Rect bound{};
 
     MapWorld() {
-        test.engine();
-        RendererSettings settings;
-        settings.headless = true;
-        settings.logicalWidth = kWidth;
-        settings.logicalHeight = kHeight;
-        renderer = Renderer::Create(settings);
-        WorldSystem::Current().SetRenderer(renderer.get());
-        test.engine().AddHook(
-            FramePhase::Render, [this] { renderer->BeginFrame(kClear); }, -1000);
-        sprites = std::make_unique<SpriteCache>(*renderer, Paths::AssetsDir());
-
         auto& templates = GameObject::Create("Templates");
         auto& mapObject = GameObject::Create("Map");
         builder = &mapObject.AddComponent<MapGenerator>();
-        builder->tileObject = TileCatalogue::Load(templates, sprites.get());
+        builder->tileObject = TileCatalogue::Load(templates, stage.sprites.get());
         builder->Generate(
             ReadFileText(Paths::AssetsDir() / "maps/large/ground_100x100.json").text.value_or(""));
         bound = builder->GetBound();
@@ -71,14 +58,7 @@ struct MapWorld {
         PanTo(0);
         test.Frame();
     }
-    ~MapWorld() { WorldSystem::Current().SetRenderer(nullptr); }
-
-    // Step `step` of a slow figure across the middle of the map.
-    void PanTo(int step) {
-        const float t = float(step % kPanSteps) / kPanSteps * 2 * 3.14159265f;
-        camera->transform().setPosition({bound.x + std::sin(t) * bound.width / 4,
-                                         bound.y + std::sin(2 * t) * bound.height / 4, -10});
-    }
+    void PanTo(int step) { bench::MapPanStage::PanTo(*camera, bound, step); }
 };
 
 void BM_MapFrameWhilePanning(benchmark::State& state) {
@@ -104,7 +84,7 @@ void BM_VisibleTilesStraight(benchmark::State& state) {
     int step = 0;
     for (auto _ : state) {
         world.PanTo(++step);
-        drawn = straight.Draw(*world.renderer, *world.camera, step, kClear);
+        drawn = straight.Draw(world.renderer, *world.camera, step, kClear);
         benchmark::ClobberMemory();
     }
     state.counters["drawn"] = double(drawn);
