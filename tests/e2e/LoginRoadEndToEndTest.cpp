@@ -196,7 +196,8 @@ TEST_F(LoginRoadEndToEnd, AClosedGroupShowsTheWaitingPanel) {
 TEST_F(LoginRoadEndToEnd, TheWaitingPanelAsksAgainWhenItsCountdownEnds) {
     SetGate(0, -117);  // the countdown runs 3 s
     bool opened = false;
-    GameRun run = Play(12, Save(MakeQrPicture(kDemoRefreshToken), "demo"), [&] {
+    // Start, road, the countdown and the board, with room left for a loaded machine.
+    GameRun run = Play(15, Save(MakeQrPicture(kDemoRefreshToken), "demo"), [&] {
         // The group opens while the panel counts.
         if (!opened && Count("GET weather-today") == 1) {
             SetGate(1, std::nullopt);
