@@ -39,8 +39,6 @@ using Dravik::Tessel::GatheringMiniGame;
 
 constexpr float kViewSize = 5.5f;  // the game's own view
 constexpr int kTreeEvery = 5;      // every fifth free cell has a tree
-constexpr int kPanSteps = bench::MapPanStage::kPanSteps;
-constexpr Color kClear = bench::MapPanStage::kClear;
 
 // The largest map as a second-version map listing its trees.
 std::string ForestMap() {
@@ -68,7 +66,6 @@ std::string ForestMap() {
 struct ChoppingWorld {
     bench::MapPanStage stage;
     TestEngine& test = stage.test;
-    Renderer& renderer = *stage.renderer;
     GatheringMiniGame* game = nullptr;
     Camera* camera = nullptr;
     Rect bound{};
@@ -90,12 +87,7 @@ struct ChoppingWorld {
 
 void BM_ChoppingFrameWhilePanning(benchmark::State& state) {
     ChoppingWorld world;
-    int step = 0;
-    for (auto _ : state) {
-        world.PanTo(++step);
-        world.test.Frame();
-    }
-    state.counters["drawn"] = WorldSystem::Current().lastDrawn();
+    bench::TimeEngineFrames(state, world);
     state.counters["drawables"] = WorldSystem::Current().drawableCount();
     state.counters["trees"] = double(world.game->Trees.size());
 }
@@ -108,16 +100,7 @@ void BM_VisibleSpritesStraight(benchmark::State& state) {
             if (s->isActiveAndEnabled()) all.push_back(s);
         }
     }
-    const bench::VisibleSpritesStraight straight(all, *world.camera, kPanSteps,
-                                                 [&](int step) { world.PanTo(step); });
-    size_t drawn = 0;
-    int step = 0;
-    for (auto _ : state) {
-        world.PanTo(++step);
-        drawn = straight.Draw(world.renderer, *world.camera, step, kClear);
-        benchmark::ClobberMemory();
-    }
-    state.counters["drawn"] = double(drawn);
+    bench::TimeStraightDraws(state, world, all);
 }
 
 BENCHMARK(BM_ChoppingFrameWhilePanning)->Unit(benchmark::kMicrosecond);

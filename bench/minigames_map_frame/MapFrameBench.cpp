@@ -31,13 +31,10 @@ namespace {
 using namespace engine;
 
 constexpr float kViewSize = 4;  // orthographic size: a few hundred tiles in view
-constexpr int kPanSteps = bench::MapPanStage::kPanSteps;
-constexpr Color kClear = bench::MapPanStage::kClear;
 
 struct MapWorld {
     bench::MapPanStage stage;
     TestEngine& test = stage.test;
-    Renderer& renderer = *stage.renderer;
     Camera* camera = nullptr;
     MapGenerator* builder = nullptr;
     Rect bound{};
@@ -63,12 +60,7 @@ struct MapWorld {
 
 void BM_MapFrameWhilePanning(benchmark::State& state) {
     MapWorld world;
-    int step = 0;
-    for (auto _ : state) {
-        world.PanTo(++step);
-        world.test.Frame();
-    }
-    state.counters["drawn"] = WorldSystem::Current().lastDrawn();
+    bench::TimeEngineFrames(state, world);
     state.counters["tiles"] = WorldSystem::Current().drawableCount();
 }
 
@@ -78,16 +70,7 @@ void BM_VisibleTilesStraight(benchmark::State& state) {
     for (GameObject* tile : world.builder->tileRoot().children()) {
         if (auto* sprite = tile->GetComponent<SpriteRenderer>()) all.push_back(sprite);
     }
-    const bench::VisibleSpritesStraight straight(all, *world.camera, kPanSteps,
-                                                 [&](int step) { world.PanTo(step); });
-    size_t drawn = 0;
-    int step = 0;
-    for (auto _ : state) {
-        world.PanTo(++step);
-        drawn = straight.Draw(world.renderer, *world.camera, step, kClear);
-        benchmark::ClobberMemory();
-    }
-    state.counters["drawn"] = double(drawn);
+    bench::TimeStraightDraws(state, world, all);
 }
 
 BENCHMARK(BM_MapFrameWhilePanning)->Unit(benchmark::kMicrosecond);

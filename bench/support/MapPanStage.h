@@ -2,8 +2,12 @@
 // What the tile-map benchmarks run on: the test engine, a headless renderer of a phone's
 // logical size cleared each frame, the world and UI drawing through it with the game's art,
 // and the figure the camera pans along, so every map bench walks the same positions.
+#include <benchmark/benchmark.h>
+
 #include <cmath>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
@@ -12,7 +16,9 @@
 #include "engine/render/SpriteCache.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldSystem.h"
+#include "support/VisibleSpritesStraight.h"
 
 namespace bench {
 
@@ -52,5 +58,33 @@ struct MapPanStage {
                                         bound.y + std::sin(2 * t) * bound.height / 4, -10});
     }
 };
+
+// The two timed loops of a map bench; `World` has `stage`, `camera` and `PanTo(step)`.
+// One whole engine step per pan position, drawing through the world's culling.
+template <class World>
+void TimeEngineFrames(benchmark::State& state, World& world) {
+    int step = 0;
+    for (auto _ : state) {
+        world.PanTo(++step);
+        world.stage.test.Frame();
+    }
+    state.counters["drawn"] = engine::WorldSystem::Current().lastDrawn();
+}
+
+// The baseline: only the sprites of `all` each pan position shows, drawn straight.
+template <class World>
+void TimeStraightDraws(benchmark::State& state, World& world,
+                       const std::vector<const engine::SpriteRenderer*>& all) {
+    const VisibleSpritesStraight straight(all, *world.camera, MapPanStage::kPanSteps,
+                                          [&](int step) { world.PanTo(step); });
+    std::size_t drawn = 0;
+    int step = 0;
+    for (auto _ : state) {
+        world.PanTo(++step);
+        drawn = straight.Draw(*world.stage.renderer, *world.camera, step, MapPanStage::kClear);
+        benchmark::ClobberMemory();
+    }
+    state.counters["drawn"] = double(drawn);
+}
 
 }  // namespace bench
